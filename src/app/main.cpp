@@ -1,6 +1,7 @@
 #include "account/frmSplash.h"
 #include "chatroom/RegisterWindows.h"
 #include "platform/HeapPages.h"
+#include "platform/ScreenFonts.h"
 #include "platform/ShownWindows.h"
 #include "platform/WebEngineProcess.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TazmirKorvu"));
     QApplication::setApplicationDisplayName(QStringLiteral("TazmirKorvu Messenger"));
+    installFontStandIns();
     registerWindows();
     reportShownWindows();
     frmSplash::form().show();

@@ -1,12 +1,12 @@
 #include "widgets/FontOption.h"
 
+#include "platform/ScreenFonts.h"
 #include "platform/Twips.h"
 #include "support/Globals.h"
 #include "widgets/DialogLook.h"
 #include "widgets/xpButton.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@ QFont labelFont() {
 }
 
 QStringList screenFontsSorted() {
-    QStringList names = QFontDatabase::families();
+    QStringList names = screenFontNames();
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return names;
@@ -101,7 +101,7 @@ void FontOption::LoadFonts() {
 
 // The list runs from -1 to the number of screen fonts less one.
 void FontOption::LoadFontsSize() {
-    const int fontCount = int(QFontDatabase::families().size());
+    const int fontCount = int(screenFontNames().size());
     cmbFontSize->clear();
     for (int i = 0; i <= fontCount; ++i)
         cmbFontSize->addItem(QString::number(i - 1));

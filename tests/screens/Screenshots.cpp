@@ -10,6 +10,7 @@
 #include "chatroom/RegisterWindows.h"
 #include "chatroom/RoomDesign.h"
 #include "platform/EventPump.h"
+#include "platform/ScreenFonts.h"
 #include "platform/WebBrowser.h"
 #include "platform/WebEngineProcess.h"
 #include "support/ColouredText.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TazmirKorvuScreens"));
+    installFontStandIns();
     registerWindows();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
     QDir().mkpath(folder.path());

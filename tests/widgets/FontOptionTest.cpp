@@ -3,13 +3,13 @@
 #include "widgets/FontOption.h"
 #include "fixtures/ClientFixture.h"
 #include "fixtures/NamedRows.h"
+#include "platform/ScreenFonts.h"
 #include "support/Globals.h"
 #include "support/Settings.h"
 #include "widgets/xpButton.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QFontDatabase>
 #include <QTest>
 
 namespace {
@@ -18,7 +18,7 @@ class FontOptionTest : public ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
-        fonts = QFontDatabase::families();
+        fonts = screenFontNames();
         if (fonts.isEmpty())
             GTEST_SKIP() << "no screen fonts";
     }
@@ -69,6 +69,16 @@ TEST_F(FontOptionTest, FontNameInOtherLetterCaseStillSelectsTheScreenFont) {
     EXPECT_EQ(dialog.cmbFontName->currentText(), *cased);
     clickOk(dialog);
     EXPECT_EQ(G().FontName, *cased); // the screen font's own spelling is taken
+}
+
+// The default "Arial" is found though the desktop draws it with a stand-in.
+TEST_F(FontOptionTest, TheDefaultFontIsSelectedAndOkKeepsIt) {
+    G().FontName = "Arial";
+    FontOption& dialog = open();
+    EXPECT_EQ(dialog.cmbFontName->currentText(), "Arial");
+    clickOk(dialog);
+    EXPECT_EQ(FontOption::loaded(), nullptr);
+    EXPECT_EQ(G().FontName, "Arial");
 }
 
 TEST_F(FontOptionTest, OkWithoutAFontDoesNothing) {
