@@ -1,14 +1,14 @@
 #include "widgets/DialogLook.h"
 
+#include "platform/FixedPalette.h"
+
 #include <QFont>
 #include <QMainWindow>
 #include <QWidget>
 
 void applyDialogLook(QWidget* client) {
     client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, kDialogBackground);
-    client->setPalette(palette);
+    client->setPalette(fixedPalette(kDialogBackground));
 }
 
 QFont designFace() {

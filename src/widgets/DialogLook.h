@@ -7,8 +7,8 @@ class QWidget;
 
 inline const QColor kDialogBackground(214, 225, 245);
 
-// The light blue face of the program's own small windows (the conversation
-// window and the nickname dialogs share it).
+// The light blue face of the program's own windows, with the text colours
+// fixed on it whatever the desktop's scheme.
 void applyDialogLook(QWidget* client);
 
 class QFont;

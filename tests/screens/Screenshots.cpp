@@ -2,13 +2,14 @@
 // the room window with a conversation, coloured text, smiley pictures and the
 // nick list, at its smallest, larger and with its Home tab, a conversation
 // window, then the groups of pictures that the other
-// files of this folder add.
+// files of this folder add. With --dark the desktop's palette is a dark one.
 #include "screens/Shots.h"
 
 #include "account/Login.h"
 #include "chatroom/Channel.h"
 #include "chatroom/RegisterWindows.h"
 #include "chatroom/RoomDesign.h"
+#include "fixtures/DesktopPalettes.h"
 #include "platform/EventPump.h"
 #include "platform/ScreenFonts.h"
 #include "platform/WebBrowser.h"
@@ -116,7 +117,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("TazmirKorvuScreens"));
     installFontStandIns();
     registerWindows();
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+    QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.removeAll(QStringLiteral("--dark")) > 0)
+        useDesktopPalette(darkDesktopPalette());
+    const QDir folder(arguments.isEmpty() ? QStringLiteral("docs") : arguments.first());
     QDir().mkpath(folder.path());
 
     bool ok = true;
