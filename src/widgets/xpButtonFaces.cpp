@@ -2,15 +2,19 @@
 // hovered and focused looks.
 #include "widgets/xpButtonFaces.h"
 
+#include "platform/Twips.h"
+
 #include <QColor>
 #include <QLinearGradient>
 #include <QPainter>
 #include <array>
+#include <map>
+#include <utility>
 
 namespace {
 
-// Picture sizes in pixels of small, big and long buttons.
-constexpr std::array<QSize, 3> kFaceSizes{QSize(73, 21), QSize(78, 28), QSize(138, 28)};
+// Small, big and long buttons: 73 x 21, 78 x 28 and 138 x 28 pixels on a 96-DPI screen.
+constexpr std::array<ButtonTwips, 3> kButtonSizes{{{1095, 315}, {1170, 420}, {2070, 420}}};
 
 // One look: the face's gradient from top to bottom, its rim and an inner ring.
 struct Look {
@@ -56,13 +60,22 @@ ButtonFaces drawFaces(QSize size) {
 
 } // namespace
 
-QSize buttonFaceSize(int size) {
-    return kFaceSizes[static_cast<std::size_t>(size)];
+ButtonTwips buttonSizeTwips(int size) {
+    return kButtonSizes[static_cast<std::size_t>(size)];
 }
 
-// Drawn once and shared: every button of a size shows the same pictures.
+QSize buttonFaceSize(int size) {
+    const ButtonTwips twips = buttonSizeTwips(size);
+    return twipsToPixels(TwipsRect{0, 0, twips.width, twips.height}).size();
+}
+
+// Kept by pixel size, so a button drawn on a screen of another density gets faces of its own size.
 const ButtonFaces& buttonFacesOf(int size) {
-    static const std::array<ButtonFaces, 3> faces{drawFaces(kFaceSizes[0]), drawFaces(kFaceSizes[1]),
-                                                  drawFaces(kFaceSizes[2])};
-    return faces[static_cast<std::size_t>(size)];
+    static std::map<std::pair<int, int>, ButtonFaces> drawn;
+    const QSize pixels = buttonFaceSize(size);
+    const auto key = std::make_pair(pixels.width(), pixels.height());
+    auto faces = drawn.find(key);
+    if (faces == drawn.end())
+        faces = drawn.emplace(key, drawFaces(pixels)).first;
+    return faces->second;
 }

@@ -12,7 +12,13 @@ struct ButtonFaces {
     QPixmap focus;
 };
 
-// The picture size in pixels of a small, big or long button (xpButton::Size).
+// The size of a small, big or long button (xpButton::Size) in twips, and in
+// pixels of the screen, which its pictures are drawn to.
+struct ButtonTwips {
+    int width;
+    int height;
+};
+ButtonTwips buttonSizeTwips(int size);
 QSize buttonFaceSize(int size);
-// Drawn once and shared: every button of a size shows the same pictures.
+// Drawn once per size and shared: every button of a size shows the same pictures.
 const ButtonFaces& buttonFacesOf(int size);

@@ -4,6 +4,7 @@
 
 #include "fixtures/NamedRows.h"
 #include "fixtures/Wait.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -29,6 +30,11 @@ protected:
     xpButton button{"cmdSend", &window};
 };
 
+// A button's size on this screen from its twips.
+QSize pixelsOf(int widthTwips, int heightTwips) {
+    return twipsToPixels(TwipsRect{0, 0, widthTwips, heightTwips}).size();
+}
+
 bool samePicture(const QPixmap& a, const QPixmap& b) {
     return a.toImage() == b.toImage();
 }
@@ -36,7 +42,7 @@ bool samePicture(const QPixmap& a, const QPixmap& b) {
 TEST_F(xpButtonTest, NewButtonIsBigWithItsNameAsCaption) {
     xpButton fresh("cmdFresh");
     EXPECT_EQ(fresh.ButtonSize(), xpButton::Big);
-    EXPECT_EQ(fresh.size(), QSize(78, 28));
+    EXPECT_EQ(fresh.size(), pixelsOf(1170, 420));
     EXPECT_EQ(fresh.Caption(), "cmdFresh");
     EXPECT_EQ(fresh.Label1->text(), "cmdFresh");
     EXPECT_TRUE(fresh.Enabled());
@@ -46,21 +52,23 @@ TEST_F(xpButtonTest, NewButtonIsBigWithItsNameAsCaption) {
     EXPECT_EQ(fresh.Label1->textFormat(), Qt::PlainText);
 }
 
-// The button's sizes, and their pixels.
+// The button's sizes, in twips.
 struct ButtonSize {
     const char* name;
     int size;
-    QSize pixels;
+    int widthTwips;
+    int heightTwips;
 };
 
-const ButtonSize kButtonSizes[] = {{"Small", xpButton::Small, QSize(73, 21)},
-                                   {"Big", xpButton::Big, QSize(78, 28)},
-                                   {"Long", xpButton::Long, QSize(138, 28)}};
+const ButtonSize kButtonSizes[] = {{"Small", xpButton::Small, 1095, 315},
+                                   {"Big", xpButton::Big, 1170, 420},
+                                   {"Long", xpButton::Long, 2070, 420}};
 
 class ButtonSizeTest : public xpButtonTest, public testing::WithParamInterface<ButtonSize> {};
 
 TEST_P(ButtonSizeTest, HasItsOwnFiveDistinctFaces) {
-    const auto [name, size, pixels] = GetParam();
+    const auto [name, size, widthTwips, heightTwips] = GetParam();
+    const QSize pixels = pixelsOf(widthTwips, heightTwips);
     button.setButtonSize(size);
     EXPECT_EQ(button.size(), pixels) << size;
     const QPixmap faces[] = {button.emptyBox, button.hoverBox, button.downBox, button.disabledBox,
@@ -78,7 +86,7 @@ TEST_F(xpButtonTest, UnknownSizeKeepsSizeAndPicturesButAppliesEnabling) {
     button.setButtonSize(xpButton::Small);
     const QPixmap small = button.emptyBox;
     button.setButtonSize(3);
-    EXPECT_EQ(button.size(), QSize(73, 21));
+    EXPECT_EQ(button.size(), pixelsOf(1095, 315));
     EXPECT_TRUE(samePicture(button.emptyBox, small));
     button.setEnabled(false);
     EXPECT_EQ(button.face(), xpButton::Box::Disabled);
@@ -91,9 +99,9 @@ TEST_F(xpButtonTest, UnknownSizeKeepsSizeAndPicturesButAppliesEnabling) {
 TEST_F(xpButtonTest, ResizingSnapsBack) {
     button.setButtonSize(xpButton::Long);
     button.resize(300, 90);
-    EXPECT_EQ(button.size(), QSize(138, 28));
+    EXPECT_EQ(button.size(), pixelsOf(2070, 420));
     button.setGeometry(0, 0, 10, 10);
-    EXPECT_EQ(button.size(), QSize(138, 28));
+    EXPECT_EQ(button.size(), pixelsOf(2070, 420));
 }
 
 TEST_F(xpButtonTest, CaptionIsCentredAndMayStartLeftOfTheFace) {
