@@ -35,6 +35,7 @@ frmSplash::frmSplash() {
     setCentralWidget(client);
     Picture1 = new QLabel(client);
     Picture1->setPixmap(programPicture(QStringLiteral("splash")));
+    Picture1->setScaledContents(true); // the whole window, at any screen density
     setTwipsGeometry(*Picture1, kClient);
 
     QFont face(QStringLiteral("Arial"));

@@ -8,6 +8,7 @@
 #include "platform/RichTextBox.h"
 #include "support/ColouredText.h"
 #include "widgets/DialogLook.h"
+#include "widgets/LabelFit.h"
 
 #include <QDate>
 #include <QLabel>
@@ -115,6 +116,7 @@ QLabel* Query::newLabel(QWidget* client, const QString& text, const TwipsRect& d
     auto* label = new QLabel(text, client);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(twipsToPixels(design));
+    widenToText(*label);
     return label;
 }
 

@@ -15,6 +15,11 @@ void place(QWidget* control, const TwipsRect& r) {
     control->setGeometry(twipsToPixels(r));
 }
 
+// Labels keep the size they have: their design size, or more where their text needs it.
+void moveTo(QWidget* label, int left, int top) {
+    label->move(twipsToPixels(left), twipsToPixelsY(top));
+}
+
 TwipsRect moved(TwipsRect r, int left, int top) {
     r.left = left;
     r.top = top;
@@ -44,11 +49,11 @@ void Query::Form_Resize() {
     place(DataIn, {D::DataIn.left, D::DataIn.top, W - D::DataIn.left - 300, H - 3200});
 
     const int labelTop = H - D::txt1.height - 860;
-    place(Label6, moved(D::Label6, 1560, labelTop));
-    place(Label7, moved(D::Label7, 3000, labelTop));
-    place(Label8, moved(D::Label8, 4320, labelTop));
-    place(LabelAction, moved(D::LabelAction, 5760, labelTop));
-    place(cmdOptions, moved(D::cmdOptions, 305, H - D::txt1.height - 850));
+    moveTo(Label6, 1560, labelTop);
+    moveTo(Label7, 3000, labelTop);
+    moveTo(Label8, 4320, labelTop);
+    moveTo(LabelAction, 5760, labelTop);
+    moveTo(cmdOptions, 305, H - D::txt1.height - 850);
 
     const int image1Left = W - 430;
     place(Image1, moved(D::Image1, image1Left, H - D::Image1.height - 970));
@@ -59,6 +64,6 @@ void Query::Form_Resize() {
     place(Image2, moved(D::Image2, image2Left, H - D::Image2.height - 1440));
     place(DataOut, {D::DataOut.left, H - 2100, image2Left - D::DataOut.left - 200, D::DataOut.height});
 
-    place(Label4, moved(D::Label4, W - 900, H - 1300));
-    place(Label5, moved(D::Label5, W - 1800, H - 1300));
+    moveTo(Label4, W - 900, H - 1300);
+    moveTo(Label5, W - 1800, H - 1300);
 }

@@ -4,7 +4,7 @@ namespace {
 
 struct RoleColour {
     QPalette::ColorRole role;
-    QRgb active;   // also the inactive colour
+    QRgb active; // also the inactive colour
     QRgb disabled;
 };
 

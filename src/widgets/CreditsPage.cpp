@@ -1,7 +1,9 @@
 #include "widgets/CreditsPage.h"
 
 #include "platform/Form.h"
+#include "platform/Twips.h"
 #include "widgets/DialogLook.h"
+#include "widgets/WrappedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,13 +13,11 @@
 namespace {
 
 const QColor kLinkColour(20, 70, 200);
-
-QLabel* textLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
+constexpr int kWidthTwips = 6000;
+constexpr int kMarginLeft = 16;
+constexpr int kMarginRight = 20;
+constexpr int kMarginTopBottom = 16;
+constexpr int kSpacing = 16;
 
 void makeHeading(QLabel* label) {
     QFont heading = label->font();
@@ -44,29 +44,32 @@ CreditsPage buildCreditsPage(Form& window, const QString& caption, const QPixmap
     auto* client = new QWidget(&window);
     applyDialogLook(client);
     auto* row = new QHBoxLayout(client);
-    row->setContentsMargins(16, 16, 20, 16);
-    row->setSpacing(16);
+    row->setContentsMargins(kMarginLeft, kMarginTopBottom, kMarginRight, kMarginTopBottom);
+    row->setSpacing(kSpacing);
     auto* column = new QVBoxLayout;
     column->setSpacing(6);
     CreditsPage page{new QLabel(client), {}, nullptr};
     page.picture->setPixmap(picture);
     row->addWidget(page.picture, 0, Qt::AlignTop);
     row->addLayout(column, 1);
+    // The lines wrap beside the picture.
+    const int width = twipsToPixels(kWidthTwips);
+    const int columnWidth = width - kMarginLeft - kMarginRight - kSpacing - page.picture->sizeHint().width();
     for (const QString& text : lines) {
-        page.lines.push_back(textLabel(text, client));
+        page.lines.push_back(new WrappedLabel(text, columnWidth, client));
         column->addWidget(page.lines.back());
     }
     if (!page.lines.empty())
         makeHeading(page.lines.front());
     if (!linkText.isEmpty()) {
-        page.link = textLabel(linkText, client);
+        page.link = new WrappedLabel(linkText, columnWidth, client);
         makeLink(page.link);
         column->addSpacing(4);
         column->addWidget(page.link);
     }
     column->addStretch();
     window.setCentralWidget(client);
-    client->setFixedWidth(400);
+    client->setFixedWidth(width);
     window.setFixedSize(window.sizeHint());
     return page;
 }

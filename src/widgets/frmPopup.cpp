@@ -2,6 +2,7 @@
 
 #include "platform/EventPump.h"
 #include "platform/Twips.h"
+#include "widgets/DialogLook.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,9 +29,14 @@ QRect twipsToPixels(int left, int top, int width, int height) {
 frmPopup::frmPopup() {
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
     auto* central = new QWidget(this);
+    central->setFont(designFace());
     Label1 = new QLabel(QStringLiteral("TazmirKorvu Messenger"), central);
-    Label1->setGeometry(twipsToPixels(360, 90, 2000, 250));
-    Label1->setStyleSheet(QStringLiteral("font-weight: bold; color: white; background: transparent;"));
+    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QFont title = designFace();
+    title.setBold(true);
+    Label1->setFont(title);
+    Label1->move(twipsToPixels(360), twipsToPixelsY(90));
+    Label1->adjustSize(); // sized to its text
     Label2 = new QLabel(
         QStringLiteral("Messenger is already running! DOUBLE CLICK HERE or Right Click in Korvu Icon "
                        "in system tray to chat now."),

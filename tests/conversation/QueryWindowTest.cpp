@@ -132,10 +132,13 @@ TEST_F(QueryTest, LayoutFollowsTheWindowSize) {
         {q.Image2, {W - 735 - 400, H - 660 - 1440, 735, 660}},
         {q.DataOut, {240, H - 2100, W - 735 - 400 - 240 - 200, 495}},
         {q.Label4, {W - 900, H - 1300, 495, 255}},
-        {q.Label5, {W - 1800, H - 1300, 465, 195}},
         {q.lblHost, {1920, 240, 3600, 195}},
     };
     for (const auto& [control, twips] : cases)
         EXPECT_EQ(control->geometry(), twipsToPixels(twips))
             << control->objectName().toStdString() << " at " << twips.left;
+    // "Author" is wider than its design width: the label keeps its place and shows it whole.
+    const QRect author = twipsToPixels(TwipsRect{W - 1800, H - 1300, 465, 195});
+    EXPECT_EQ(q.Label5->pos(), author.topLeft());
+    EXPECT_GE(q.Label5->width(), std::max(author.width(), q.Label5->sizeHint().width()));
 }

@@ -26,6 +26,7 @@
 #include "widgets/frmSmileys.h"
 #include "widgets/frmcolor.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -91,6 +92,18 @@ template <typename Dialog> QWidget& openNickDialog() {
     return shown(Dialog::form());
 }
 
+// Captioned by the room's menu for a password change, with a long nick.
+QWidget& openPasswordChange() {
+    G().MyNick = QStringLiteral("AVeryLongNicknameIndeed");
+    Channel::form();
+    frmPassword& dialog = frmPassword::form();
+    shown(dialog);
+    dialog.Frame1->setTitle(QStringLiteral("This service is for registered users"));
+    dialog.Label1->setText(QStringLiteral("Enter your New Password for ") + G().MyNick +
+                           QStringLiteral(" .Otherwise, Click on New Nick and Change your nickname."));
+    return shown(dialog);
+}
+
 QWidget& openNotice() {
     frmPopup& notice = frmPopup::form();
     shown(notice);
@@ -119,6 +132,7 @@ const std::vector<WindowRow>& everyWindow() {
         {"Conversation", openConversation},
         {"NickInUse", openNickDialog<usenick>},
         {"NickPassword", openNickDialog<frmPassword>},
+        {"PasswordChange", openPasswordChange},
         {"NickRegistration", openNickDialog<frmregister>},
         {"NickChange", openNickDialog<frmchange>},
         {"BanList", openPlain<ChannelInfo>},
