@@ -357,6 +357,7 @@ private:
     void placeControls(int W, int H);
     void paneViewportResized();
     void followPaneWidth();
+    void fitTopicHeight();
     void connectLayout();
 
     // Frame.

@@ -10,6 +10,7 @@
 #include "support/WebAddresses.h"
 #include "widgets/DialogLook.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
@@ -143,8 +144,10 @@ void Channel::buildRoomControls(QWidget* client) {
     rtbTopic->document()->setDocumentMargin(1);
     rtbTopic->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rtbTopic->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // It shows the topic's first line, wherever its caret went.
+    // It shows the topic's first line, whole, wherever its caret went.
     connect(rtbTopic, &RichTextBox::Change, this, [this] { rtbTopic->verticalScrollBar()->setValue(0); });
+    connect(rtbTopic->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &Channel::fitTopicHeight);
     DataIn = new RichTextBox(client);
     DataIn->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // its text wraps: see paneViewportResized
     DataIn->viewport()->installEventFilter(this);
@@ -152,6 +155,7 @@ void Channel::buildRoomControls(QWidget* client) {
     lstNicks->setModel(&Nicks.model());
     lstNicks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstNicks->viewport()->installEventFilter(this);
+    rtbTopic->raise(); // a topic in a large font reaches over the pane's top edge
     cmdCount = newLabel(client, QString(), kInk);
     setBold(cmdCount);
     cmdCount->setGeometry(twipsToPixels(D::cmdCount));

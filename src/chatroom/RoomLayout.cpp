@@ -9,7 +9,11 @@
 #include "platform/EventPump.h"
 #include "platform/RichTextBox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QResizeEvent>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
@@ -193,6 +197,23 @@ void Channel::followPaneWidth() {
     if (DataIn->lineWrapColumnOrWidth() != width)
         DataIn->setLineWrapColumnOrWidth(width);
     DataIn->setLineWrapMode(QTextEdit::FixedPixelWidth);
+}
+
+// The topic box is one line high, as designed, for the design's font; a larger
+// display font makes it as high as its first line, down over the banner it
+// lies on, so the line is not cut.
+void Channel::fitTopicHeight() {
+    QTextDocument* topic = rtbTopic->document();
+    const QTextBlock first = topic->firstBlock();
+    topic->documentLayout()->blockBoundingRect(first); // lays the line out
+    const QTextLayout* lines = first.layout();
+    const qreal lineHeight = lines && lines->lineCount() > 0 ? lines->lineAt(0).height() : 0;
+    const int pixels = qCeil(lineHeight + 2 * topic->documentMargin()) + 2 * rtbTopic->frameWidth();
+    const int height = qMax(D::Design[D::rtbTopic].height, pixelsToTwipsY(pixels));
+    if (m_geometry[D::rtbTopic].height == height)
+        return;
+    m_geometry[D::rtbTopic].height = height;
+    rtbTopic->setGeometry(twipsToPixels(m_geometry[D::rtbTopic]));
 }
 
 void Channel::connectLayout() {

@@ -7,6 +7,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
 #include "platform/WebBrowser.h"
+#include "support/Globals.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -15,6 +16,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QToolBar>
 #include <functional>
 
@@ -149,6 +151,32 @@ TEST_F(RoomLayoutTest, PaneTextFollowsThePaneWidth) {
         EXPECT_TRUE(waitUntil([pane] { return pane->lineWrapColumnOrWidth() == pane->viewport()->width(); }))
             << pane->lineWrapColumnOrWidth() << " for " << pane->viewport()->width();
         EXPECT_EQ(pane->document()->pageSize().width(), pane->viewport()->width());
+    }
+}
+
+// The topic box keeps its one-line design height while its line fits, and
+// grows to its first line at a larger display font, whatever the window's size.
+TEST_F(RoomLayoutTest, TopicBoxShowsItsFirstLineWhole) {
+    const TwipsRect design = kPlaces[4].place(12700, 8205);
+    loadRoomAs("tazmir");
+    feed(":tazmir!t@h JOIN :#Korvu");
+    for (const qint16 fontSize : {10, 14, 20}) {
+        G().FontSize = fontSize;
+        RichTextBox& topic = *room().rtbTopic;
+        feed(":irc.local 332 tazmir #Korvu :Welcome to the room, everyone: " + QString(200, QChar('x')));
+        ASSERT_TRUE(sizeTo(12700, 8205, 12700, 8205));
+        QTextCursor start(topic.document());
+        EXPECT_TRUE(topic.viewport()->rect().contains(topic.cursorRect(start)))
+            << fontSize << " pt: " << topic.viewport()->height() << " high";
+        const QPoint lowestLine =
+            topic.viewport()->mapTo(room().centralWidget(), topic.viewport()->rect().bottomLeft());
+        EXPECT_EQ(room().centralWidget()->childAt(lowestLine + QPoint(2, 0)), topic.viewport())
+            << fontSize << " pt: covered by another control";
+        EXPECT_EQ(topic.pos(), px(design).topLeft());
+        EXPECT_EQ(topic.width(), px(design).width());
+        if (fontSize == 10) {
+            EXPECT_EQ(topic.height(), px(design).height());
+        }
     }
 }
 

@@ -56,9 +56,9 @@ TEST_P(WindowFitTest, EveryLabelShowsItsWholeText) {
             << describe(*label, label->text(), needed);
         // Nor does what holds it cut it: a button's caption lies on its face.
         const QRect within = label->parentWidget()->rect();
-        EXPECT_TRUE(within.contains(label->geometry())) << describe(*label, label->text(), needed) << " at "
-                                                        << label->x() << ", " << label->y() << " in "
-                                                        << within.width() << " x " << within.height();
+        EXPECT_TRUE(within.contains(label->geometry()))
+            << describe(*label, label->text(), needed) << " at " << label->x() << ", " << label->y() << " in "
+            << within.width() << " x " << within.height();
     }
 }
 
