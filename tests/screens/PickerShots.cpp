@@ -1,23 +1,16 @@
 // The smiley, colour and font pickers, side by side under the room window.
 #include "screens/Shots.h"
 
-#include "support/Globals.h"
 #include "widgets/FontOption.h"
 #include "widgets/frmSmileys.h"
 #include "widgets/frmcolor.h"
 
-#include <QFontDatabase>
 #include <utility>
 
 namespace {
 
 // Side by side under the room window.
 bool savePickers(const QDir& folder) {
-    // As a user whose display font is installed sees the font dialog.
-    const QStringList fonts = QFontDatabase::families();
-    if (!fonts.isEmpty())
-        G().FontName =
-            fonts.contains(QStringLiteral("DejaVu Sans")) ? QStringLiteral("DejaVu Sans") : fonts.first();
     const std::pair<Form*, const char*> pickers[] = {{&frmSmileys::form(), "smileys.png"},
                                                      {&frmcolor::form(), "colour-picker.png"},
                                                      {&FontOption::form(), "font-dialog.png"}};
