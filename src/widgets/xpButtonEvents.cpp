@@ -19,9 +19,14 @@ void xpButton::resizeEvent(QResizeEvent*) {
     RefreshButton();
 }
 
-// Nothing to follow while hidden; the next paint starts the timer again.
+// Nothing to follow while hidden; the next paint starts the poll again if the
+// look can still change.
 void xpButton::hideEvent(QHideEvent*) {
     Timer1.stop();
+}
+
+void xpButton::enterEvent(QEnterEvent*) {
+    startHoverPoll();
 }
 
 void xpButton::focusInEvent(QFocusEvent*) {
@@ -37,6 +42,7 @@ void xpButton::focusOutEvent(QFocusEvent*) {
 
 void xpButton::mousePressEvent(QMouseEvent* event) {
     m_look = Pressed;
+    startHoverPoll();
     emitMouse(&xpButton::MouseDown, *event, buttonMask(event->button()));
 }
 
