@@ -89,6 +89,7 @@ private:
     void showBox(Box box);
     void startHoverPoll();
     bool cursorIsOver() const;
+    bool isOnCaption(QPoint at) const;
     void emitMouse(void (xpButton::*signal)(int, int, int, int), const QMouseEvent& event, int buttons);
 
     int m_buttonSize = Big;

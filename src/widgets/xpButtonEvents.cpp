@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -47,6 +48,8 @@ void xpButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void xpButton::mouseMoveEvent(QMouseEvent* event) {
+    if (isOnCaption(event->position().toPoint()))
+        return;
     emitMouse(&xpButton::MouseMove, *event, buttonMask(event->buttons()));
 }
 
@@ -67,6 +70,12 @@ void xpButton::keyPressEvent(QKeyEvent* event) {
 void xpButton::keyReleaseEvent(QKeyEvent* event) {
     emit KeyUp(virtualKeyCode(*event), shiftMask(event->modifiers()));
     event->accept();
+}
+
+// The caption passes the mouse through to the face, but a move over it is
+// not one over the face.
+bool xpButton::isOnCaption(QPoint at) const {
+    return rect().contains(at) && Label1->geometry().contains(at);
 }
 
 void xpButton::emitMouse(void (xpButton::*signal)(int, int, int, int), const QMouseEvent& event,

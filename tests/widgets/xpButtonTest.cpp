@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -216,6 +217,24 @@ TEST_F(xpButtonTest, EnterAndSpaceRaiseKeyEventsOnly) {
         EXPECT_EQ(ups.value(0), (QVariantList{code, 0})) << code;
     }
     EXPECT_EQ(clicks.count(), 0);
+}
+
+// Moves on the face raise MouseMove; moves over the caption raise nothing.
+TEST_F(xpButtonTest, MovesOverTheCaptionRaiseNothing) {
+    button.setCaption("Ok");
+    QSignalSpy moves(&button, &xpButton::MouseMove);
+    const QRect caption = button.Label1->geometry();
+    const std::pair<QPoint, int> points[] = {{QPoint(2, 2), 1},
+                                             {caption.center(), 0},
+                                             {caption.topLeft(), 0},
+                                             {QPoint(caption.right() + 2, 3), 1}};
+    for (const auto& [at, raised] : points) {
+        moves.clear();
+        QMouseEvent move(QEvent::MouseMove, at, button.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&button, &move);
+        EXPECT_EQ(moves.count(), raised) << at.x() << "," << at.y();
+    }
 }
 
 TEST_F(xpButtonTest, TheTimerFollowsTheRealCursor) {
