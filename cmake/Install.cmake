@@ -2,14 +2,17 @@
 #   bin/tazmir-korvu                 the program, and beside it the sounds it plays
 #   <libdir>/tazmir-korvu/webpane.so the web-pane plugin, found relative to the program
 #   share/applications/tazmir-korvu.desktop   the entry in the desktop's menu
-#   share/icons/hicolor/64x64/apps/tazmir-korvu.png
+#   share/icons/hicolor/<n>x<n>/apps/tazmir-korvu.png  (n: 16 22 24 32 48 64 128 256)
+#   share/icons/hicolor/scalable/apps/tazmir-korvu.svg
 
 install(TARGETS tazmir-korvu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS korvu_webpane LIBRARY DESTINATION ${KORVU_PLUGIN_INSTALL_DIR})
 # The program looks for its sounds in its own folder.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/send.wav DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tazmir-korvu.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+# The icon at the theme's usual sizes and as a scalable picture, so trays and
+# launchers show it sharp at any size.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
+        COMPONENT icon)
 
 # The menu entry names the program by its full path, so it starts whether or not
 # the prefix's bin folder is on the desktop's PATH. The prefix is known only at

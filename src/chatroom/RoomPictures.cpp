@@ -1,5 +1,7 @@
 #include "chatroom/RoomPictures.h"
 
+#include "support/PictureRatio.h"
+
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -203,8 +205,7 @@ QIcon RoomPictures::blockListIcon() {
 }
 
 QPixmap RoomPictures::people(QSize size) {
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
+    QPixmap picture = blankPicture(size);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width();

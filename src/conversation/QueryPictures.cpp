@@ -1,5 +1,7 @@
 #include "conversation/QueryPictures.h"
 
+#include "support/PictureRatio.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,12 +12,6 @@ namespace {
 const QColor kDeep(40, 80, 160);
 const QColor kMid(120, 160, 230);
 const QColor kLight(230, 238, 250);
-
-QPixmap blank(QSize size) {
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
-    return picture;
-}
 
 // The header band is light, so the dark blue nick and host read on it.
 QLinearGradient band(const QRectF& r) {
@@ -28,7 +24,7 @@ QLinearGradient band(const QRectF& r) {
 } // namespace
 
 QPixmap QueryPictures::badge(QSize size) {
-    QPixmap picture = blank(size);
+    QPixmap picture = blankPicture(size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     // Small and high: the nick's label starts over the badge's lower right.
@@ -56,19 +52,20 @@ QPixmap QueryPictures::badge(QSize size) {
 }
 
 QPixmap QueryPictures::headerStrip(QSize size) {
-    QPixmap picture = blank(size);
+    QPixmap picture = blankPicture(size);
     QPainter painter(&picture);
-    painter.fillRect(picture.rect(), band(picture.rect()));
+    const QRect area(QPoint(), size);
+    painter.fillRect(area, band(area));
     painter.setPen(QColor(255, 255, 255, 90));
     painter.drawLine(0, 1, size.width(), 1);
     return picture;
 }
 
 QPixmap QueryPictures::headerEnd(QSize size) {
-    QPixmap picture = blank(size);
+    QPixmap picture = blankPicture(size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(picture.rect()).adjusted(-size.width(), 0, 0, 0);
+    const QRectF r = QRectF(QPointF(), size).adjusted(-size.width(), 0, 0, 0);
     painter.setPen(Qt::NoPen);
     painter.setBrush(band(r));
     painter.drawRoundedRect(r, size.width() * 0.8, size.height() * 0.5);
@@ -76,10 +73,10 @@ QPixmap QueryPictures::headerEnd(QSize size) {
 }
 
 QPixmap QueryPictures::sendButton(QSize size) {
-    QPixmap picture = blank(size);
+    QPixmap picture = blankPicture(size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = QRectF(picture.rect()).adjusted(2, 2, -2, -2);
+    const QRectF face = QRectF(QPointF(), size).adjusted(2, 2, -2, -2);
     QRadialGradient fill(face.center() - QPointF(face.width() / 5, face.height() / 5), face.width() * 0.7);
     fill.setColorAt(0, kLight);
     fill.setColorAt(1, kDeep);
@@ -103,23 +100,23 @@ QPixmap QueryPictures::sendButton(QSize size) {
 }
 
 QPixmap QueryPictures::edgeStrip(QSize size) {
-    QPixmap picture = blank(size);
+    QPixmap picture = blankPicture(size);
     QPainter painter(&picture);
     QLinearGradient fill(0, 0, size.width(), 0);
     fill.setColorAt(0, kMid);
     fill.setColorAt(0.5, kLight);
     fill.setColorAt(1, kMid);
-    painter.fillRect(picture.rect(), fill);
+    painter.fillRect(QRect(QPoint(), size), fill);
     return picture;
 }
 
 QPixmap QueryPictures::inputArea(QSize size) {
-    QPixmap picture = blank(size);
+    QPixmap picture = blankPicture(size);
     QPainter painter(&picture);
     QLinearGradient fill(0, 0, 0, size.height());
     fill.setColorAt(0, kLight);
     fill.setColorAt(1, QColor(190, 208, 240));
-    painter.fillRect(picture.rect(), fill);
+    painter.fillRect(QRect(QPoint(), size), fill);
     painter.setPen(kMid);
     painter.drawLine(0, 0, size.width(), 0);
     return picture;

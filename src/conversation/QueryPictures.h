@@ -3,8 +3,9 @@
 #include <QPixmap>
 #include <QSize>
 
-// The conversation window's own pictures, drawn at their design sizes in pixels;
-// the stretched ones are scaled by the controls that show them.
+// The conversation window's own pictures, drawn at their design sizes in
+// device-independent pixels, at the screen's pixel ratio; the stretched ones
+// are scaled by the controls that show them.
 namespace QueryPictures {
 
 QPixmap badge(QSize size);       // a speech bubble: the window's badge

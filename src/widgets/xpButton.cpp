@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr int kHoverIntervalMs = 1;
+// The old desktop's timers never ticked faster than this; at 1 ms each hovered
+// button would ask the display server where the pointer is a thousand times a second.
+constexpr int kHoverIntervalMs = 15;
 
 QFont captionFont() {
     QFont font(QStringLiteral("Tahoma"), 9);
@@ -136,15 +138,26 @@ void xpButton::LayoutCaption() {
     Label1->move((width() - Label1->width()) / 2, (height() - Label1->height()) / 2);
 }
 
+// The poll runs only while the look can change: the pointer is on the button
+// or the look is not yet back to normal. An idle window costs nothing.
 void xpButton::EnableHoverTimer() {
+    if (m_look != Normal || underMouse())
+        startHoverPoll();
+}
+
+void xpButton::startHoverPoll() {
     if (!Timer1.isActive())
         Timer1.start();
 }
 
-// A disabled button keeps its disabled face whatever the cursor does.
+// A disabled button keeps its disabled face whatever the cursor does; the
+// cursor is never over it, so a hovered look ends.
 void xpButton::followHover(bool over) {
-    if (!m_enabled)
+    if (!m_enabled) {
+        if (m_look == Hovered)
+            m_look = Normal;
         return;
+    }
     if (over) {
         if (m_look == Normal) {
             showBox(Box::Hover);
@@ -161,8 +174,12 @@ void xpButton::followHover(bool over) {
         m_look = Normal;
 }
 
+// Back to normal, or disabled (nothing moves its face then), the poll ends;
+// the pointer's entry, a press or the next paint starts it again.
 void xpButton::Timer1_Timer() {
     followHover(cursorIsOver());
+    if (m_look == Normal || !m_enabled)
+        Timer1.stop();
 }
 
 bool xpButton::cursorIsOver() const {

@@ -9,8 +9,9 @@ class QLabel;
 
 // A push button whose whole face is a picture: five looks (normal, hover,
 // pressed, focused, disabled) in three fixed sizes, with a centred caption.
-// Hovering is followed by a fast timer that asks which widget lies under the
-// cursor, so a face never sticks when the pointer leaves in between events.
+// Hovering is followed by a timer that asks which widget lies under the
+// cursor, so a face never sticks when the pointer leaves in between events; it
+// runs from the pointer's entry or a press until the look is back to normal.
 // Keys raise only the key events: Enter and space do not click it.
 class xpButton : public QWidget {
     Q_OBJECT
@@ -74,6 +75,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -85,7 +87,9 @@ protected:
 private:
     void applySize(int size);
     void showBox(Box box);
+    void startHoverPoll();
     bool cursorIsOver() const;
+    bool isOnCaption(QPoint at) const;
     void emitMouse(void (xpButton::*signal)(int, int, int, int), const QMouseEvent& event, int buttons);
 
     int m_buttonSize = Big;

@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,9 +20,14 @@ void xpButton::resizeEvent(QResizeEvent*) {
     RefreshButton();
 }
 
-// Nothing to follow while hidden; the next paint starts the timer again.
+// Nothing to follow while hidden; the next paint starts the poll again if the
+// look can still change.
 void xpButton::hideEvent(QHideEvent*) {
     Timer1.stop();
+}
+
+void xpButton::enterEvent(QEnterEvent*) {
+    startHoverPoll();
 }
 
 void xpButton::focusInEvent(QFocusEvent*) {
@@ -37,10 +43,13 @@ void xpButton::focusOutEvent(QFocusEvent*) {
 
 void xpButton::mousePressEvent(QMouseEvent* event) {
     m_look = Pressed;
+    startHoverPoll();
     emitMouse(&xpButton::MouseDown, *event, buttonMask(event->button()));
 }
 
 void xpButton::mouseMoveEvent(QMouseEvent* event) {
+    if (isOnCaption(event->position().toPoint()))
+        return;
     emitMouse(&xpButton::MouseMove, *event, buttonMask(event->buttons()));
 }
 
@@ -61,6 +70,12 @@ void xpButton::keyPressEvent(QKeyEvent* event) {
 void xpButton::keyReleaseEvent(QKeyEvent* event) {
     emit KeyUp(virtualKeyCode(*event), shiftMask(event->modifiers()));
     event->accept();
+}
+
+// The caption passes the mouse through to the face, but a move over it is
+// not one over the face.
+bool xpButton::isOnCaption(QPoint at) const {
+    return rect().contains(at) && Label1->geometry().contains(at);
 }
 
 void xpButton::emitMouse(void (xpButton::*signal)(int, int, int, int), const QMouseEvent& event,

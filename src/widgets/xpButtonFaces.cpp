@@ -3,6 +3,7 @@
 #include "widgets/xpButtonFaces.h"
 
 #include "platform/Twips.h"
+#include "support/PictureRatio.h"
 
 #include <QColor>
 #include <QLinearGradient>
@@ -34,11 +35,10 @@ const Look kFocusLook{QColor(255, 255, 255), QColor(200, 216, 244), QColor(40, 8
 
 QPixmap drawFace(QSize size, const Look& look) {
     constexpr qreal kCorner = 3.0;
-    QPixmap face(size);
-    face.fill(Qt::transparent);
+    QPixmap face = blankPicture(size);
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer = QRectF(face.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF outer = QRectF(QPointF(), size).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient fill(outer.topLeft(), outer.bottomLeft());
     fill.setColorAt(0, look.top);
     fill.setColorAt(1, look.bottom);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -226,6 +227,24 @@ TEST_F(xpButtonTest, EnterAndSpaceRaiseKeyEventsOnly) {
     EXPECT_EQ(clicks.count(), 0);
 }
 
+// Moves on the face raise MouseMove; moves over the caption raise nothing.
+TEST_F(xpButtonTest, MovesOverTheCaptionRaiseNothing) {
+    button.setCaption("Ok");
+    QSignalSpy moves(&button, &xpButton::MouseMove);
+    const QRect caption = button.Label1->geometry();
+    const std::pair<QPoint, int> points[] = {{QPoint(2, 2), 1},
+                                             {caption.center(), 0},
+                                             {caption.topLeft(), 0},
+                                             {QPoint(caption.right() + 2, 3), 1}};
+    for (const auto& [at, raised] : points) {
+        moves.clear();
+        QMouseEvent move(QEvent::MouseMove, at, button.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&button, &move);
+        EXPECT_EQ(moves.count(), raised) << at.x() << "," << at.y();
+    }
+}
+
 TEST_F(xpButtonTest, TheTimerFollowsTheRealCursor) {
     button.clearFocus();
     button.EnableHoverTimer();
@@ -235,6 +254,74 @@ TEST_F(xpButtonTest, TheTimerFollowsTheRealCursor) {
     EXPECT_TRUE(waitUntil([this] { return button.face() == xpButton::Box::Empty; }, 2000));
     window.hide();
     EXPECT_FALSE(button.Timer1.isActive());
+}
+
+// The hover poll runs only while the look can change: from the pointer's
+// entry or a press until the look is back to normal, no faster than the old
+// desktop's timers ticked.
+class HoverPollTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QCursor::setPos(QPoint(5, 5));
+        window.setGeometry(100, 100, 300, 120);
+        button.move(20, 20);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+    }
+    void pointAt(QPoint global) {
+        QCursor::setPos(global);
+        QCoreApplication::processEvents();
+    }
+    QPoint onButton() const { return button.mapToGlobal(QPoint(4, 4)); }
+    QPoint away() const { return window.mapToGlobal(QPoint(250, 100)); }
+    bool polling() const { return button.Timer1.isActive(); }
+    QWidget window;
+    xpButton button{"cmdPoll", &window};
+};
+
+TEST_F(HoverPollTest, ShownAndPaintedWithThePointerAwayItDoesNotPoll) {
+    button.repaint();
+    EXPECT_FALSE(polling());
+    pointAt(away());
+    button.repaint();
+    EXPECT_FALSE(polling());
+}
+
+TEST_F(HoverPollTest, PointerEntryStartsItAndLeavingStopsIt) {
+    pointAt(onButton());
+    EXPECT_TRUE(waitUntil([this] { return polling(); }));
+    EXPECT_GE(button.Timer1.interval(), 15);
+    EXPECT_TRUE(waitUntil([this] { return button.face() == xpButton::Box::Hover; }));
+    EXPECT_TRUE(polling()); // hovered: the look changes when the pointer goes
+    pointAt(away());
+    EXPECT_TRUE(waitUntil([this] { return !polling(); }));
+    EXPECT_EQ(button.look(), xpButton::Normal);
+    EXPECT_EQ(button.face(), button.focused() ? xpButton::Box::Focus : xpButton::Box::Empty);
+}
+
+TEST_F(HoverPollTest, PressStartsItAndItStopsAfterTheReleaseAway) {
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(polling());
+    pointAt(away());
+    button.Timer1_Timer(); // pressed and away: the look stays pressed
+    EXPECT_EQ(button.look(), xpButton::Pressed);
+    EXPECT_TRUE(polling());
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, button.mapFromGlobal(away()));
+    EXPECT_TRUE(waitUntil([this] { return !polling(); }));
+    EXPECT_EQ(button.look(), xpButton::Normal);
+}
+
+// Disabled, nothing changes its face: the poll ends, and enabling under the
+// pointer shows the hover face again.
+TEST_F(HoverPollTest, DisabledItStopsAndEnablingUnderThePointerResumes) {
+    pointAt(onButton());
+    ASSERT_TRUE(waitUntil([this] { return button.face() == xpButton::Box::Hover; }));
+    button.setEnabled(false);
+    EXPECT_TRUE(waitUntil([this] { return !polling(); }));
+    EXPECT_EQ(button.face(), xpButton::Box::Disabled);
+    button.setEnabled(true);
+    EXPECT_TRUE(waitUntil([this] { return button.face() == xpButton::Box::Hover; }));
 }
 
 } // namespace
