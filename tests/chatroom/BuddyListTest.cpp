@@ -18,9 +18,12 @@
 #include "widgets/xpButton.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -151,6 +154,64 @@ TEST_F(BuddyListTest, TheStoredListSurvivesTheExit) {
     forgetProgramEnd();                      // the next run
     EXPECT_EQ(loadBuddies(), (QStringList{"lee", "max"}));
     EXPECT_EQ(itemTexts(*BuddyList::form().lstSetup), (QStringList{"lee", "max"}));
+}
+
+// Opens of one file, and replacements of it by a rename, as the folder's
+// watcher counts them.
+class FileAccessCount {
+public:
+    explicit FileAccessCount(const QString& file)
+        : m_name(QFileInfo(file).fileName().toUtf8()), m_watch(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(m_watch, QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
+                          IN_OPEN | IN_MOVED_TO);
+    }
+    ~FileAccessCount() { close(m_watch); }
+
+    struct Counts {
+        int opened = 0;
+        int replaced = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    // Since the last call.
+    Counts take() {
+        Counts counts;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t got; (got = read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len && m_name == event->name) {
+                    counts.opened += (event->mask & IN_OPEN) != 0;
+                    counts.replaced += (event->mask & IN_MOVED_TO) != 0;
+                }
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return counts;
+    }
+
+private:
+    QByteArray m_name;
+    int m_watch;
+};
+
+void PrintTo(const FileAccessCount::Counts& c, std::ostream* os) {
+    *os << c.opened << " opened, " << c.replaced << " replaced";
+}
+
+// However long the list, storing it reads the store once and replaces it once,
+// and loading it reads the store once.
+TEST_F(BuddyListTest, ALongListIsStoredAndLoadedInOneGo) {
+    saveBuddies({"old"}); // a store to replace
+    QStringList nicks;
+    for (int k = 0; k < 300; ++k)
+        nicks << "buddy" + QString::number(k);
+    FileAccessCount store(appSettingsFilePath());
+    saveBuddies(nicks);
+    EXPECT_EQ(store.take(), (FileAccessCount::Counts{1, 1}));
+    EXPECT_EQ(loadBuddies(), nicks);
+    EXPECT_EQ(store.take(), (FileAccessCount::Counts{1, 0}));
+    EXPECT_EQ(stored("boty1"), "300");
+    EXPECT_EQ(stored("boty1299"), "buddy299");
 }
 
 // A stored count that does not say how long the stored list is.
