@@ -9,6 +9,7 @@
 #include "fixtures/IrcPeer.h"
 #include "fixtures/IrcTestServer.h"
 #include "fixtures/NamedRows.h"
+#include "fixtures/ScriptedServerTest.h"
 #include "fixtures/Wait.h"
 #include "platform/ProgramEnd.h"
 #include "support/CommandParser.h"
@@ -22,8 +23,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QRegularExpression>
+#include <memory>
 #include <sys/inotify.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -347,6 +351,67 @@ TEST_F(BuddyListServerTest, OnlineAndOfflineBuddies) {
     buddies.tmrRefresh_Timer();
     EXPECT_EQ(isonLines(), asked + 1);
     EXPECT_TRUE(waitUntil([&] { return buddies.lstNicks->count() == 0; }));
+}
+
+// A stored list of 500 with 10 of them online: the round of ISON lines (each
+// within the server's limits) brings all 10, whichever line asked for each;
+// the next round's replies replace the list as a whole.
+TEST_F(BuddyListServerTest, ALongListAsksInLinesTheServerReadsWhole) {
+    std::vector<std::unique_ptr<IrcPeer>> peers;
+    QStringList online;
+    for (int k = 0; k < 10; ++k) {
+        online << IrcTestServer::uniqueNick("on");
+        peers.push_back(std::make_unique<IrcPeer>());
+        ASSERT_TRUE(peers.back()->connectAndRegister(server, online.back()));
+    }
+    QStringList stored;
+    for (int k = 0; k < 500; ++k)
+        stored << (k % 50 == 7 ? online[k / 50] : "off" + QString::number(k) + QString(k % 40, 'x'));
+    saveBuddies(stored);
+    connectTo(server, IrcTestServer::uniqueNick("watcher"));
+    ASSERT_TRUE(waitForWelcome());
+    DebugWin::form().show();
+    BuddyList& buddies = BuddyList::form();
+    buddies.Reload();
+    ASSERT_TRUE(waitUntil([&] { return itemTexts(*buddies.lstNicks) == online; }, 10000))
+        << itemTexts(*buddies.lstNicks).join(' ').toStdString();
+    const QStringList lines = traffic().split("\n").filter(QRegularExpression("^<< ISON "));
+    EXPECT_GT(lines.size(), 1);
+    for (const QString& line : lines)
+        EXPECT_LE(line.mid(3).toUtf8().size() + 2, 512) << line.toStdString();
+
+    ASSERT_TRUE(peers.front()->quit());
+    buddies.Reload();
+    EXPECT_TRUE(waitUntil([&] { return itemTexts(*buddies.lstNicks) == online.mid(1); }, 10000))
+        << itemTexts(*buddies.lstNicks).join(' ').toStdString();
+}
+
+class BuddyRoundTest : public ScriptedServerTest {};
+
+// A round cut short by a lost connection is owed nothing on the next one: the
+// replies there make the online list whole.
+TEST_F(BuddyRoundTest, ALostConnectionOwesNoReplies) {
+    QStringList stored;
+    for (int k = 0; k < 20; ++k)
+        stored << "n" + QString::number(k);
+    saveBuddies(stored); // asked in two lines
+    BuddyList& buddies = BuddyList::form();
+    buddies.Reload();
+    ASSERT_TRUE(waitUntil([&] { return server.countStartingWith("ISON ") == 2; }));
+    server.write(":s 303 me :n0\r\n");
+    ASSERT_TRUE(sync());
+    ASSERT_EQ(itemTexts(*buddies.lstNicks), QStringList{"n0"});
+    server.reset();
+    ASSERT_TRUE(waitForPane("ERROR : "));
+
+    ScriptedServer again;
+    connectTo(again.host(), again.port(), "me");
+    ASSERT_TRUE(again.waitForClient());
+    buddies.Reload();
+    ASSERT_TRUE(waitUntil([&] { return again.countStartingWith("ISON ") == 2; }));
+    again.write(":s 303 me :n1\r\n:s 303 me :n19\r\nPING :answered\r\n");
+    ASSERT_TRUE(again.waitForLine("PONG :answered"));
+    EXPECT_EQ(itemTexts(*buddies.lstNicks), (QStringList{"n1", "n19"}));
 }
 
 } // namespace
