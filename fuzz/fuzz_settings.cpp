@@ -1,4 +1,5 @@
-// Settings files of any content: reading every name, then writing one key.
+// Settings files of any content: reading every name and whole sections, then
+// writing one key and then several at once.
 #include "platform/ProfileFile.h"
 
 #include <QDir>
@@ -16,11 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(content);
     }
     ProfileFile profile(path);
-    for (const char* section : {"connect", "irc", "", "[", "a"})
+    for (const char* section : {"connect", "irc", "", "[", "a"}) {
+        const ProfileSection whole = profile.readSection(QString::fromLatin1(section));
         for (const char* key : {"server", "nick", "", "="})
-            (void)profile.read(QString::fromLatin1(section), QString::fromLatin1(key));
+            if (whole.value(QString::fromLatin1(key)) !=
+                profile.read(QString::fromLatin1(section), QString::fromLatin1(key)))
+                __builtin_trap();
+    }
     profile.write(QStringLiteral("connect"), QStringLiteral("nick"), QStringLiteral("fuzz"));
     if (profile.read(QStringLiteral("connect"), QStringLiteral("nick")) != QStringLiteral("fuzz"))
+        __builtin_trap();
+    profile.write(QStringLiteral("irc"), ProfileEntries{{QStringLiteral("quitmsg"), QStringLiteral("bye")},
+                                                        {QStringLiteral("new"), QStringLiteral("1")}});
+    const ProfileSection irc = profile.readSection(QStringLiteral("IRC"));
+    if (irc.value(QStringLiteral("quitmsg")) != QStringLiteral("bye") ||
+        irc.value(QStringLiteral("new")) != QStringLiteral("1"))
         __builtin_trap();
     return 0;
 }

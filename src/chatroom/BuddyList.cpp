@@ -2,6 +2,7 @@
 
 #include "chatroom/BuddyStore.h"
 #include "chatroom/Channel.h"
+#include "chatroom/IsonLines.h"
 #include "chatroom/ListSelection.h"
 #include "chatroom/SideButton.h"
 #include "platform/Dialogs.h"
@@ -85,15 +86,17 @@ void BuddyList::Reload() {
     cmdRefresh_Click();
 }
 
+// A round of as many ISON lines as the stored list takes; its replies together
+// make the online list.
 void BuddyList::cmdRefresh_Click() {
     Channel& room = Channel::form();
     if (room.sock.State() == Winsock::sckClosed)
         return;
-    QString nicks;
-    for (const QString& nick : storedNicks())
-        nicks += nick + QLatin1Char(' ');
-    if (!nicks.trimmed().isEmpty())
-        room.SendData(QStringLiteral("ISON ") + nicks);
+    const QStringList lines = isonLines(storedNicks());
+    for (const QString& line : lines)
+        room.SendData(line);
+    if (!lines.isEmpty())
+        m_repliesDue.push_back(static_cast<int>(lines.size()));
 }
 
 void BuddyList::tmrRefresh_Timer() {
@@ -107,11 +110,30 @@ void BuddyList::clearOnline() {
     lstNicks->clear();
 }
 
+// The first reply of a round replaces the online list; the others add to it.
 void BuddyList::AddUsers(const QString& list) {
-    clearOnline();
+    if (opensRound())
+        lstNicks->clear();
     for (const QString& nick : list.split(QLatin1Char(' ')))
         if (!nick.trimmed().isEmpty())
             lstNicks->addItem(nick);
+}
+
+// Replies come in the order the lines went out. One that no round of ours
+// asked for (an ISON typed by the user) is a round of its own.
+bool BuddyList::opensRound() {
+    if (m_repliesDue.empty())
+        return true;
+    const bool opens = !m_roundOpen;
+    m_roundOpen = --m_repliesDue.front() > 0;
+    if (!m_roundOpen)
+        m_repliesDue.pop_front();
+    return opens;
+}
+
+void BuddyList::forgetRounds() {
+    m_repliesDue.clear();
+    m_roundOpen = false;
 }
 
 void BuddyList::cmdAdd_Click() {

@@ -3,14 +3,15 @@
 #include "platform/Form.h"
 
 #include <QTimer>
+#include <deque>
 
 class QLabel;
 class QListWidget;
 class xpButton;
 
-// Which nicknames of a stored list are on the network. One ISON line asks for
-// the whole list (on Refresh, when a nick is added, every two minutes); the
-// server's answer fills the online list. The stored list is kept in the
+// Which nicknames of a stored list are on the network. A round of ISON lines
+// asks for the whole list (on Refresh, when a nick is added, every two
+// minutes); the server's answers to the round fill the online list. The stored list is kept in the
 // per-user application settings at every change, the online list only while
 // the window is loaded.
 class BuddyList : public Form {
@@ -25,10 +26,13 @@ public:
     void Form_Unload(bool& cancel) override;
 
     void Reload();
-    // Replaces the online list with the blank-separated nicks of list.
+    // The blank-separated nicks of list, from one reply: the first reply of a
+    // round replaces the online list, the others add to it.
     void AddUsers(const QString& list);
     // Empties the online list, as when the connection is gone.
     void clearOnline();
+    // A new connection owes none of the replies the one before it did.
+    void forgetRounds();
 
     void cmdRefresh_Click();
     void cmdAdd_Click();
@@ -55,6 +59,9 @@ private:
     void showSetup(bool setup);
     QStringList storedNicks() const;
     void saveStored() const;
+    bool opensRound();
 
     int m_ticks = 0;
+    std::deque<int> m_repliesDue; // of each round not yet answered in full, oldest first
+    bool m_roundOpen = false;     // the oldest round has had a reply
 };

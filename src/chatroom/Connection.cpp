@@ -224,6 +224,8 @@ void Channel::endStay() {
 void Channel::sock_Connect() {
     clearNickList();
     unloadAllQueries();
+    if (BuddyList* buddies = BuddyList::loaded())
+        buddies->forgetRounds();
     mnu_File_Connect->setEnabled(false);
     mnu_File_Disconnect->setEnabled(true);
     mnu_File_Connect->setText(QStringLiteral("&Connect"));

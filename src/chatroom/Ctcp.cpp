@@ -7,7 +7,7 @@
 #include "support/WindowTables.h"
 
 void Handlers::HandleCTCP(Channel& window, const QString& nick, QString& text) {
-    text = DropRight(DropLeft(text, 1), 1);
+    text = withoutCtcpEnd(DropLeft(text, 1));
     QString command, rest;
     SplitAt(text, QStringLiteral(" "), command, rest);
     const QString word = command.toLower();

@@ -6,16 +6,19 @@
 
 // "Is the program running already?": one lock file in the user's runtime
 // folder, held by the running instance. The lock names its process, so a lock
-// left behind by a process that died is taken over rather than obeyed.
+// that names no running copy of this program (its process died, or it holds
+// junk, or nothing) is taken over rather than obeyed.
 class InstanceLock {
 public:
     explicit InstanceLock(const QString& programName);
     ~InstanceLock();
 
-    // False only when another running process holds the lock. A folder where
-    // no lock can be made (missing, not writable) is no sign of another
-    // instance: the temp folder is tried next, and when no lock can be made
-    // there either the program runs without one (tryLock true, held false).
+    // False only when another running copy of the program holds the lock. A
+    // place where no lock can be made or read (a missing or read-only folder,
+    // a folder or an unreadable file in the lock's place) is no sign of
+    // another instance: the temp folder is tried next, and when no lock can
+    // be made there either the program runs without one (tryLock true, held
+    // false). Each place given up is told on standard error.
     bool tryLock();
     void release();
     bool held() const { return m_lock && m_lock->isLocked(); }
@@ -29,6 +32,10 @@ public:
 private:
     enum class Attempt { Taken, HeldElsewhere, NoLockHere };
     Attempt tryLockAt(const QString& path);
+    Attempt takeOverAt(const QString& path);
+    Attempt notTakenAt(const QString& path, const QString& finding) const;
+    QString whyNotMade(const QString& path) const;
+    void notice(const QString& text) const;
 
     QString m_programName;
     std::unique_ptr<QLockFile> m_lock;

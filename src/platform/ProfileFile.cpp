@@ -6,15 +6,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <vector>
 
-struct ProfileFile::Location {
-    bool sectionFound = false;
-    qsizetype insertAt = -1;  // just after the section's last non-blank line
-    qsizetype lineStart = -1; // the key's line, without its line end
+struct ProfileFile::KeyLine {
+    qsizetype lineStart = -1; // without its line end
     qsizetype lineEnd = -1;
-    qsizetype nextLine = -1; // start of the line after the key's
+    qsizetype nextLine = -1; // start of the line after it
     QByteArray keyName;      // the key as the file spells it
     QByteArray value;
+};
+
+struct ProfileFile::SectionScan {
+    bool sectionFound = false;
+    qsizetype insertAt = -1;      // just after the section's last non-blank line
+    QHash<QString, KeyLine> keys; // by folded name: the first line of each name
 };
 
 namespace {
@@ -28,6 +34,10 @@ QByteArray readAll(const QString& path) {
 
 bool sameName(const QByteArray& stored, const QString& wanted) {
     return decodeText(stored).trimmed().compare(wanted.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QString foldedName(const QByteArray& stored) {
+    return ProfileSection::foldedName(decodeText(stored));
 }
 
 QByteArray unquoted(QByteArray value) {
@@ -51,14 +61,50 @@ QByteArray storable(const QString& text) {
     return bytes;
 }
 
+// The last value given for each key, in the order the keys were first named.
+ProfileEntries lastValues(const ProfileEntries& entries) {
+    ProfileEntries unique;
+    QHash<QString, qsizetype> at;
+    for (const auto& [key, value] : entries) {
+        const QString name = ProfileSection::foldedName(key);
+        const auto found = at.constFind(name);
+        if (found != at.cend()) {
+            unique[*found].second = value;
+            continue;
+        }
+        at.insert(name, unique.size());
+        unique.append({key, value});
+    }
+    return unique;
+}
+
+// Bytes from..to of the content become text.
+struct Edit {
+    qsizetype from;
+    qsizetype to;
+    QByteArray text;
+};
+
+QByteArray edited(const QByteArray& content, std::vector<Edit> edits) {
+    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.from < b.from; });
+    QByteArray result;
+    qsizetype done = 0;
+    for (const Edit& edit : edits) {
+        result += QByteArrayView(content).sliced(done, edit.from - done);
+        result += edit.text;
+        done = edit.to;
+    }
+    result += QByteArrayView(content).sliced(done);
+    return result;
+}
+
 } // namespace
 
 ProfileFile::ProfileFile(QString path, QFileDevice::Permissions permissions)
     : m_path(std::move(path)), m_permissions(permissions) {}
 
-ProfileFile::Location ProfileFile::locate(const QByteArray& content, const QString& section,
-                                          const QString& key) const {
-    Location at;
+ProfileFile::SectionScan ProfileFile::scan(const QByteArray& content, const QString& section) {
+    SectionScan at;
     bool inSection = false;
     qsizetype start = 0;
     while (start < content.size()) {
@@ -80,12 +126,11 @@ ProfileFile::Location ProfileFile::locate(const QByteArray& content, const QStri
         } else if (inSection && !line.isEmpty()) {
             at.insertAt = next;
             const qsizetype eq = line.indexOf('=');
-            if (eq >= 0 && at.lineStart < 0 && sameName(line.left(eq), key)) {
-                at.lineStart = start;
-                at.lineEnd = end;
-                at.nextLine = next;
-                at.keyName = line.left(eq).trimmed();
-                at.value = line.mid(eq + 1);
+            if (eq >= 0) {
+                const QByteArray keyName = line.left(eq).trimmed();
+                const QString name = foldedName(keyName);
+                if (!at.keys.contains(name))
+                    at.keys.insert(name, KeyLine{start, end, next, keyName, line.mid(eq + 1)});
             }
         }
         start = next;
@@ -93,39 +138,65 @@ ProfileFile::Location ProfileFile::locate(const QByteArray& content, const QStri
     return at;
 }
 
+QString ProfileFile::valueOf(const KeyLine& line) {
+    return decodeText(unquoted(line.value));
+}
+
 std::optional<QString> ProfileFile::read(const QString& section, const QString& key) const {
-    const Location at = locate(readAll(m_path), section, key);
-    if (at.lineStart < 0)
+    const SectionScan at = scan(readAll(m_path), section);
+    const auto found = at.keys.constFind(ProfileSection::foldedName(key));
+    if (found == at.keys.cend())
         return std::nullopt;
-    return decodeText(unquoted(at.value));
+    return valueOf(*found);
+}
+
+ProfileSection ProfileFile::readSection(const QString& section) const {
+    const SectionScan at = scan(readAll(m_path), section);
+    ProfileSection values;
+    for (auto line = at.keys.cbegin(); line != at.keys.cend(); ++line)
+        values.add(line.key(), valueOf(*line));
+    return values;
 }
 
 bool ProfileFile::write(const QString& section, const QString& key, const QString& value) {
-    QByteArray content = readAll(m_path);
-    const Location at = locate(content, section, key);
+    return write(section, ProfileEntries{{key, value}});
+}
+
+// A key found keeps its line and its spelling; the others follow the
+// section's last line, or a new section at the end of the file.
+bool ProfileFile::write(const QString& section, const ProfileEntries& entries) {
+    const QByteArray content = readAll(m_path);
+    const SectionScan at = scan(content, section);
     const QByteArray eol = lineBreakOf(content);
-    if (at.lineStart >= 0) {
-        content.replace(at.lineStart, at.lineEnd - at.lineStart, at.keyName + '=' + storable(value));
-    } else {
-        QByteArray entry = storable(key) + '=' + storable(value) + eol;
+    std::vector<Edit> edits;
+    QByteArray added;
+    for (const auto& [key, value] : lastValues(entries)) {
+        const auto found = at.keys.constFind(ProfileSection::foldedName(key));
+        if (found != at.keys.cend())
+            edits.push_back({found->lineStart, found->lineEnd, found->keyName + '=' + storable(value)});
+        else
+            added += storable(key) + '=' + storable(value) + eol;
+    }
+    if (!added.isEmpty()) {
         qsizetype insertAt = at.insertAt;
         if (!at.sectionFound) {
-            entry = '[' + storable(section) + ']' + eol + entry;
+            added.prepend('[' + storable(section) + ']' + eol);
             insertAt = content.size();
         }
         if (insertAt > 0 && content[insertAt - 1] != '\n')
-            entry.prepend(eol);
-        content.insert(insertAt, entry);
+            added.prepend(eol);
+        edits.push_back({insertAt, insertAt, added});
     }
-    return save(content);
+    return save(edited(content, std::move(edits)));
 }
 
 bool ProfileFile::remove(const QString& section, const QString& key) {
     QByteArray content = readAll(m_path);
-    const Location at = locate(content, section, key);
-    if (at.lineStart < 0)
+    const SectionScan at = scan(content, section);
+    const auto found = at.keys.constFind(ProfileSection::foldedName(key));
+    if (found == at.keys.cend())
         return true;
-    content.remove(at.lineStart, at.nextLine - at.lineStart);
+    content.remove(found->lineStart, found->nextLine - found->lineStart);
     return save(content);
 }
 

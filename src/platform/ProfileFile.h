@@ -1,9 +1,16 @@
 #pragma once
 
+#include "platform/ProfileSection.h"
+
 #include <QByteArray>
 #include <QFileDevice>
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
+
+// Keys and their values, in the order they are written.
+using ProfileEntries = QList<std::pair<QString, QString>>;
 
 // A settings file of "[section]" lines followed by "key=value" lines, with the
 // desktop's rules: section and key names compare without case, blanks around
@@ -18,13 +25,20 @@ public:
     const QString& path() const { return m_path; }
     // The value, or nothing when the section or key is absent.
     std::optional<QString> read(const QString& section, const QString& key) const;
+    // Every key of a section, in one read of the file.
+    ProfileSection readSection(const QString& section) const;
     // Returns false when the file cannot be written.
     bool write(const QString& section, const QString& key, const QString& value);
+    // Many keys of one section, each as the write of one key puts it, in one
+    // read and one replace of the file; a key named twice keeps its last value.
+    bool write(const QString& section, const ProfileEntries& entries);
     bool remove(const QString& section, const QString& key);
 
 private:
-    struct Location;
-    Location locate(const QByteArray& content, const QString& section, const QString& key) const;
+    struct KeyLine;
+    struct SectionScan;
+    static SectionScan scan(const QByteArray& content, const QString& section);
+    static QString valueOf(const KeyLine& line);
     bool save(const QByteArray& content) const;
 
     QString m_path;

@@ -1,5 +1,7 @@
 #include "support/IrcText.h"
 
+#include "support/TextCodes.h"
+
 namespace {
 
 const QChar kBlank(u' ');
@@ -114,6 +116,10 @@ QString DropRight(const QString& text, int n) {
     if (n <= 0)
         return text;
     return n >= text.size() ? QString() : text.left(text.size() - n);
+}
+
+QString withoutCtcpEnd(const QString& text) {
+    return text.endsWith(Chr1) ? DropRight(text, 1) : text;
 }
 
 QString trimBlanks(const QString& text) {

@@ -32,6 +32,9 @@ QString TextBefore(const QString& text, const QString& separator);
 QString TextAfter(const QString& text, const QString& separator);
 QString DropLeft(const QString& text, int n);
 QString DropRight(const QString& text, int n);
+// Text less the Chr(1) that closes a CTCP message, when it ends in one: a
+// message that lacks it loses nothing.
+QString withoutCtcpEnd(const QString& text);
 // Without leading and trailing blanks (only blanks: tabs and other white space stay).
 QString trimBlanks(const QString& text);
 // Removes every "@" and then every "+" from nick (in place) and returns it.

@@ -1,7 +1,5 @@
 #include "support/Settings.h"
 
-#include "platform/ProfileFile.h"
-
 #include <QDir>
 #include <QStandardPaths>
 #include <cmath>
@@ -69,6 +67,14 @@ QString getSetting(const QString& appName, const QString& section, const QString
 
 void saveSetting(const QString& appName, const QString& section, const QString& key, const QString& value) {
     appSettings().write(appSection(appName, section), key, value);
+}
+
+ProfileSection getAllSettings(const QString& appName, const QString& section) {
+    return appSettings().readSection(appSection(appName, section));
+}
+
+void saveSettings(const QString& appName, const QString& section, const ProfileEntries& entries) {
+    appSettings().write(appSection(appName, section), entries);
 }
 
 void deleteSetting(const QString& appName, const QString& section, const QString& key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProfileFile.h"
+
 #include <QString>
 
 // The settings file "settings.ini" in the user's configuration folder.
@@ -18,6 +20,11 @@ QString appSettingsFilePath();
 QString getSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue = QString());
 void saveSetting(const QString& appName, const QString& section, const QString& key, const QString& value);
+// Every key of a section, in one read of the store: for a reader of many keys.
+ProfileSection getAllSettings(const QString& appName, const QString& section);
+// Many keys of a section in one read and one atomic replace of the store,
+// however many there are.
+void saveSettings(const QString& appName, const QString& section, const ProfileEntries& entries);
 void deleteSetting(const QString& appName, const QString& section, const QString& key);
 
 // Text conversions of stored values. A value that does not convert leaves the

@@ -9,6 +9,7 @@
 #include "fixtures/IrcPeer.h"
 #include "fixtures/IrcTestServer.h"
 #include "fixtures/NamedRows.h"
+#include "fixtures/ScriptedServerTest.h"
 #include "fixtures/Wait.h"
 #include "platform/ProgramEnd.h"
 #include "support/CommandParser.h"
@@ -18,9 +19,15 @@
 #include "widgets/xpButton.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QRegularExpression>
+#include <memory>
+#include <sys/inotify.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -151,6 +158,64 @@ TEST_F(BuddyListTest, TheStoredListSurvivesTheExit) {
     forgetProgramEnd();                      // the next run
     EXPECT_EQ(loadBuddies(), (QStringList{"lee", "max"}));
     EXPECT_EQ(itemTexts(*BuddyList::form().lstSetup), (QStringList{"lee", "max"}));
+}
+
+// Opens of one file, and replacements of it by a rename, as the folder's
+// watcher counts them.
+class FileAccessCount {
+public:
+    explicit FileAccessCount(const QString& file)
+        : m_name(QFileInfo(file).fileName().toUtf8()), m_watch(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(m_watch, QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
+                          IN_OPEN | IN_MOVED_TO);
+    }
+    ~FileAccessCount() { close(m_watch); }
+
+    struct Counts {
+        int opened = 0;
+        int replaced = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    // Since the last call.
+    Counts take() {
+        Counts counts;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t got; (got = read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len && m_name == event->name) {
+                    counts.opened += (event->mask & IN_OPEN) != 0;
+                    counts.replaced += (event->mask & IN_MOVED_TO) != 0;
+                }
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return counts;
+    }
+
+private:
+    QByteArray m_name;
+    int m_watch;
+};
+
+void PrintTo(const FileAccessCount::Counts& c, std::ostream* os) {
+    *os << c.opened << " opened, " << c.replaced << " replaced";
+}
+
+// However long the list, storing it reads the store once and replaces it once,
+// and loading it reads the store once.
+TEST_F(BuddyListTest, ALongListIsStoredAndLoadedInOneGo) {
+    saveBuddies({"old"}); // a store to replace
+    QStringList nicks;
+    for (int k = 0; k < 300; ++k)
+        nicks << "buddy" + QString::number(k);
+    FileAccessCount store(appSettingsFilePath());
+    saveBuddies(nicks);
+    EXPECT_EQ(store.take(), (FileAccessCount::Counts{1, 1}));
+    EXPECT_EQ(loadBuddies(), nicks);
+    EXPECT_EQ(store.take(), (FileAccessCount::Counts{1, 0}));
+    EXPECT_EQ(stored("boty1"), "300");
+    EXPECT_EQ(stored("boty1299"), "buddy299");
 }
 
 // A stored count that does not say how long the stored list is.
@@ -286,6 +351,67 @@ TEST_F(BuddyListServerTest, OnlineAndOfflineBuddies) {
     buddies.tmrRefresh_Timer();
     EXPECT_EQ(isonLines(), asked + 1);
     EXPECT_TRUE(waitUntil([&] { return buddies.lstNicks->count() == 0; }));
+}
+
+// A stored list of 500 with 10 of them online: the round of ISON lines (each
+// within the server's limits) brings all 10, whichever line asked for each;
+// the next round's replies replace the list as a whole.
+TEST_F(BuddyListServerTest, ALongListAsksInLinesTheServerReadsWhole) {
+    std::vector<std::unique_ptr<IrcPeer>> peers;
+    QStringList online;
+    for (int k = 0; k < 10; ++k) {
+        online << IrcTestServer::uniqueNick("on");
+        peers.push_back(std::make_unique<IrcPeer>());
+        ASSERT_TRUE(peers.back()->connectAndRegister(server, online.back()));
+    }
+    QStringList stored;
+    for (int k = 0; k < 500; ++k)
+        stored << (k % 50 == 7 ? online[k / 50] : "off" + QString::number(k) + QString(k % 40, 'x'));
+    saveBuddies(stored);
+    connectTo(server, IrcTestServer::uniqueNick("watcher"));
+    ASSERT_TRUE(waitForWelcome());
+    DebugWin::form().show();
+    BuddyList& buddies = BuddyList::form();
+    buddies.Reload();
+    ASSERT_TRUE(waitUntil([&] { return itemTexts(*buddies.lstNicks) == online; }, 10000))
+        << itemTexts(*buddies.lstNicks).join(' ').toStdString();
+    const QStringList lines = traffic().split("\n").filter(QRegularExpression("^<< ISON "));
+    EXPECT_GT(lines.size(), 1);
+    for (const QString& line : lines)
+        EXPECT_LE(line.mid(3).toUtf8().size() + 2, 512) << line.toStdString();
+
+    ASSERT_TRUE(peers.front()->quit());
+    buddies.Reload();
+    EXPECT_TRUE(waitUntil([&] { return itemTexts(*buddies.lstNicks) == online.mid(1); }, 10000))
+        << itemTexts(*buddies.lstNicks).join(' ').toStdString();
+}
+
+class BuddyRoundTest : public ScriptedServerTest {};
+
+// A round cut short by a lost connection is owed nothing on the next one: the
+// replies there make the online list whole.
+TEST_F(BuddyRoundTest, ALostConnectionOwesNoReplies) {
+    QStringList stored;
+    for (int k = 0; k < 20; ++k)
+        stored << "n" + QString::number(k);
+    saveBuddies(stored); // asked in two lines
+    BuddyList& buddies = BuddyList::form();
+    buddies.Reload();
+    ASSERT_TRUE(waitUntil([&] { return server.countStartingWith("ISON ") == 2; }));
+    server.write(":s 303 me :n0\r\n");
+    ASSERT_TRUE(sync());
+    ASSERT_EQ(itemTexts(*buddies.lstNicks), QStringList{"n0"});
+    server.reset();
+    ASSERT_TRUE(waitForPane("ERROR : "));
+
+    ScriptedServer again;
+    connectTo(again.host(), again.port(), "me");
+    ASSERT_TRUE(again.waitForClient());
+    buddies.Reload();
+    ASSERT_TRUE(waitUntil([&] { return again.countStartingWith("ISON ") == 2; }));
+    again.write(":s 303 me :n1\r\n:s 303 me :n19\r\nPING :answered\r\n");
+    ASSERT_TRUE(again.waitForLine("PONG :answered"));
+    EXPECT_EQ(itemTexts(*buddies.lstNicks), (QStringList{"n1", "n19"}));
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "chatroom/Channel.h"
 #include "fixtures/ClientFixture.h"
 #include "fixtures/NamedRows.h"
+#include "fixtures/PaneReading.h"
 #include "platform/RichTextBox.h"
 #include "support/ColouredText.h"
 #include "support/GeneralDate.h"
 #include "support/Globals.h"
+#include "support/QueryWindow.h"
 #include "support/Timing.h"
 #include "support/WindowTables.h"
 
@@ -202,6 +204,36 @@ TEST_F(InterpreterTest, PrivateCtcpNeverOpensAWindow) {
     EXPECT_EQ(FindQueryIndex("bob"), -1);
     EXPECT_TRUE(paneText().contains("bob has just pinged you"));
 }
+
+// An action shows whole in the room and in the sender's open conversation:
+// only a closing Chr(1) that is there is cut.
+struct ActionText {
+    const char* name;
+    QString text;
+    QString shown;
+};
+
+const ActionText kActionTexts[] = {
+    {"Closed", Chr1 + "ACTION waves" + Chr1, " bob waves"},
+    {"Unclosed", Chr1 + "ACTION dances without the closing byte", " bob dances without the closing byte"},
+    {"UnclosedOneLetter", Chr1 + "ACTION x", " bob x"},
+};
+
+void PrintTo(const ActionText& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ActionTest : public InterpreterTest, public testing::WithParamInterface<ActionText> {};
+
+TEST_P(ActionTest, ShowsTheActionWhole) {
+    feed(":bob!b@h PRIVMSG #r :" + GetParam().text);
+    EXPECT_EQ(lastLine(), GetParam().shown);
+    OpenQuery("bob", "");
+    feed(":bob!b@h PRIVMSG me :" + GetParam().text);
+    EXPECT_EQ(lastShownLine(queryAt(FindQueryIndex("bob"))->DataInPane()), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ActionTest, testing::ValuesIn(kActionTexts), RowName());
 
 TEST_F(InterpreterTest, NickErrorsAskForAnotherNick) {
     feed(":s 433 * me :Nickname already in use");

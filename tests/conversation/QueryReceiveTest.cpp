@@ -54,7 +54,7 @@ struct ReceivedText {
 
 const ReceivedText kReceivedTexts[] = {
     {"Action", Chr1 + "ACTION waves" + Chr1, " bob waves", 6},
-    {"ActionWithoutItsEnd", Chr1 + "ACTION waves", " bob wave", 6}, // the last character goes, whatever it is
+    {"ActionWithoutItsEnd", Chr1 + "ACTION waves", " bob waves", 6},
     {"TextWithBlanks", "  hello  ", " <bob>   hello",
      12}, // trailing blanks trimmed, leading ones kept after the codes
     {"Version", Chr1 + "VERSION" + Chr1, "", 0},

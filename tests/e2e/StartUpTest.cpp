@@ -1,7 +1,8 @@
 // The start of the program as a person meets it, against a real server: the
 // splash, the sign-in window, the room, the tray menu and the exit; a second
 // start that finds the nick and password stored; and the program itself
-// started twice at once.
+// started twice at once; and the program started over whatever stands in its
+// lock's place.
 #include "account/Login.h"
 #include "account/frmPassword.h"
 #include "account/frmSplash.h"
@@ -9,6 +10,9 @@
 #include "fixtures/ClientFixture.h"
 #include "fixtures/IrcPeer.h"
 #include "fixtures/IrcTestServer.h"
+#include "fixtures/LockLeftovers.h"
+#include "fixtures/NamedRows.h"
+#include "fixtures/PermissionsBind.h"
 #include "fixtures/Wait.h"
 #include "platform/InstanceLock.h"
 #include "support/Settings.h"
@@ -140,8 +144,12 @@ protected:
     void start(QProcess& program) {
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::MergedChannels);
-        // A test that dies takes the program with it.
-        program.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        // A test that dies takes the program with it. The program is held to
+        // file permissions as a user is, even when the tests run as root.
+        program.setChildProcessModifier([] {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            bindPermissionsForGood();
+        });
         program.start(QStringLiteral(KORVU_PROGRAM), {});
         ASSERT_TRUE(program.waitForStarted()) << program.errorString().toStdString();
     }
@@ -226,5 +234,52 @@ TEST_F(TwoProcessesTest, AnUnusableRuntimeFolderStillStartsOneInstance) {
     first.terminate();
     EXPECT_TRUE(first.waitForFinished());
 }
+
+// Whatever stands in the lock's place, the program shows the sign-in window and
+// stays. A lock that names no running copy of it is taken over; a place it
+// cannot read or take is named on standard error.
+struct FoundLockStart {
+    const char* name;
+    LockLeftover leftover;
+    const char* finding; // told on standard error after the lock's name; nullptr: taken over
+};
+
+void PrintTo(const FoundLockStart& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FoundLockStartTest : public TwoProcessesTest, public testing::WithParamInterface<FoundLockStart> {
+protected:
+    void TearDown() override {
+        other.kill();
+        other.waitForFinished();
+    }
+    QProcess other;
+};
+
+TEST_P(FoundLockStartTest, TheProgramStartsAndSaysWhatItCouldNotUse) {
+    leaveLockLeftover(GetParam().leftover, lockFile(), other);
+    QProcess program;
+    QString said;
+    start(program);
+    ASSERT_TRUE(waitUntil([&] { return shownWindows(program, said).contains("Login"); }, kSplashMs + 5000))
+        << said.toStdString();
+    EXPECT_EQ(program.state(), QProcess::Running);
+    if (!GetParam().finding)
+        EXPECT_EQ(lockOwner(), program.processId());
+    else
+        EXPECT_TRUE(said.contains(lockFile() + " " + GetParam().finding)) << said.toStdString();
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FoundLockStartTest,
+                         testing::Values(FoundLockStart{"Junk", LockLeftover::Junk, nullptr},
+                                         FoundLockStart{"Empty", LockLeftover::Empty, nullptr},
+                                         FoundLockStart{"Folder", LockLeftover::Folder, "is a folder"},
+                                         FoundLockStart{"Unreadable", LockLeftover::Unreadable,
+                                                        "cannot be read"},
+                                         FoundLockStart{"OtherProgram", LockLeftover::OtherProgram, nullptr}),
+                         RowName());
 
 } // namespace

@@ -1,14 +1,17 @@
-// The previous-instance test: one holder at a time, a lock left by a process
-// that died does not count, and a runtime folder where no lock can be made is
-// no sign of another instance.
+// The previous-instance test: one holder at a time, a lock that names no
+// running copy of the program does not count, and a runtime folder where no
+// lock can be made or read is no sign of another instance.
 #include "platform/InstanceLock.h"
+#include "fixtures/LockLeftovers.h"
 #include "fixtures/NamedRows.h"
+#include "fixtures/PermissionsBind.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -165,6 +168,66 @@ INSTANTIATE_TEST_SUITE_P(, UnusableRuntimeTest,
                          testing::Values(UnusableCase{"Missing", &UnusableFolderTest::missing},
                                          UnusableCase{"NotAFolder", &UnusableFolderTest::notAFolder},
                                          UnusableCase{"ReadOnly", &UnusableFolderTest::readOnly}),
+                         RowName());
+
+// Whatever stands in the lock's place, the start goes on: a lock that names no
+// running copy of the program is taken over; a place that cannot be read or
+// taken is left as it is, and the temp folder's lock keeps a second start out.
+struct FoundLock {
+    const char* name;
+    LockLeftover leftover;
+    bool takenOver;
+};
+
+void PrintTo(const FoundLock& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FoundLockTest : public UnusableFolderTest, public testing::WithParamInterface<FoundLock> {
+public:
+    void SetUp() override {
+        UnusableFolderTest::SetUp();
+        useRuntime(m_root.filePath("runtime"));
+        useTemp(usableTemp());
+        ASSERT_TRUE(QDir().mkpath(m_root.filePath("runtime")));
+    }
+    void TearDown() override {
+        m_other.kill();
+        m_other.waitForFinished();
+        UnusableFolderTest::TearDown();
+    }
+
+protected:
+    QProcess m_other;
+};
+
+TEST_P(FoundLockTest, TheStartGoesOnAndStillKeepsASecondOut) {
+    const QString place = InstanceLock::lockFilePath(kName);
+    leaveLockLeftover(GetParam().leftover, place, m_other);
+    const QByteArray left = lockPlaceContent(place);
+    InstanceLock first(kName);
+    InstanceLock second(kName);
+    {
+        const PermissionsBind bind;
+        ASSERT_TRUE(first.tryLock());
+        EXPECT_TRUE(first.held());
+        EXPECT_FALSE(second.tryLock());
+    }
+    if (GetParam().takenOver) {
+        EXPECT_EQ(lockPlaceContent(place).split('\n').first(),
+                  QByteArray::number(QCoreApplication::applicationPid()));
+    } else {
+        EXPECT_EQ(lockPlaceContent(place), left);
+        EXPECT_TRUE(QFile::exists(InstanceLock::tempLockFilePath(kName)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FoundLockTest,
+                         testing::Values(FoundLock{"Junk", LockLeftover::Junk, true},
+                                         FoundLock{"Empty", LockLeftover::Empty, true},
+                                         FoundLock{"Folder", LockLeftover::Folder, false},
+                                         FoundLock{"Unreadable", LockLeftover::Unreadable, false},
+                                         FoundLock{"OtherProgram", LockLeftover::OtherProgram, true}),
                          RowName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/ProfileFile.h"
+#include "fixtures/NamedRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,9 +24,10 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QByteArray stored() const {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray stored() const { return contentOf(path); }
+    static QByteArray contentOf(const QString& file) {
+        QFile stored(file);
+        return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
     }
 };
 
@@ -85,5 +87,49 @@ TEST_F(ProfileFileTest, PrivateFilesAreOnlyForTheOwner) {
     ASSERT_TRUE(profile.remove("TazmirKorvu/main", "pass"));
     EXPECT_FALSE(profile.read("TazmirKorvu/main", "pass").has_value());
 }
+
+// Many keys written at once land byte for byte as written one by one, and a
+// section read at once answers as each key read alone.
+struct StartingFile {
+    const char* name;
+    std::optional<QByteArray> content; // none: no file
+};
+
+void PrintTo(const StartingFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const StartingFile kStartingFiles[] = {
+    {"NoFile", std::nullopt},
+    {"Empty", QByteArray("")},
+    {"SectionAmongOthers", QByteArray("[z]\r\nk=0\r\n[a]\r\nK=1\r\nother=2\r\n\r\n[b]\r\nx=y")},
+    {"SectionLastWithoutLineEnd", QByteArray("[b]\nx=y\n[A]\nk=1")},
+    {"OtherSectionsOnly", QByteArray("[b]\nx=y\n")},
+    {"SectionTwice", QByteArray("[a]\nk=1\n[a]\nk=2\nnew1=3\n")},
+    {"KeyTwice", QByteArray("[a]\nk=1\nK=2\n")},
+};
+
+class ManyKeysTest : public ProfileFileTest, public testing::WithParamInterface<StartingFile> {};
+
+TEST_P(ManyKeysTest, LandAsWrittenOneByOne) {
+    const ProfileEntries entries{{"k", "first"}, {"new1", "n1"}, {"OTHER", "o"},
+                                 {"new2", "n2"}, {"K", "last"},  {"new1", "n1 again"}};
+    const QString oneByOnePath = dir.filePath("one-by-one.ini");
+    if (GetParam().content) {
+        store(*GetParam().content);
+        QFile::copy(path, oneByOnePath);
+    }
+    ProfileFile atOnce(path);
+    ASSERT_TRUE(atOnce.write("a", entries));
+    ProfileFile oneByOne(oneByOnePath);
+    for (const auto& [key, value] : entries)
+        ASSERT_TRUE(oneByOne.write("a", key, value));
+    EXPECT_EQ(stored(), contentOf(oneByOnePath));
+    const ProfileSection section = atOnce.readSection("A");
+    for (const char* key : {"k", "NEW1", "other", "new2", "x", "missing"})
+        EXPECT_EQ(section.value(key), atOnce.read("a", key)) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ManyKeysTest, testing::ValuesIn(kStartingFiles), RowName());
 
 } // namespace
