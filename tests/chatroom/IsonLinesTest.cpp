@@ -25,8 +25,8 @@ void PrintTo(const StoredNicks& c, std::ostream* os) {
     *os << c.name;
 }
 
-const QString kLong(100, QLatin1Char('n'));         // 5 of them fill a line
-const QString kWide(50, QChar(0x00E9));             // 100 bytes in 50 characters
+const QString kLong(100, QLatin1Char('n'));            // 5 of them fill a line
+const QString kWide(50, QChar(0x00E9));                // 100 bytes in 50 characters
 const QString kLongest(512 - 2 - 6, QLatin1Char('x')); // alone on a line, to the byte
 
 const StoredNicks kStoredNicks[] = {
