@@ -6,13 +6,14 @@
 #include "chatroom/RegisterWindows.h"
 #include "support/Globals.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,4 +85,16 @@ int runWorkloadHere(const QString& name, const ServerProcess& server) {
     room.sock.Close(); // the server ends when the connection does
     ::waitpid(server.pid, nullptr, 0);
     return figures.contains("total_ms=0.000") && lookupUs == 0 ? 1 : 0;
+}
+
+int runClientProcess(int argc, char** argv, const QString& name, const ServerProcess& server) {
+    if (server.pid < 0)
+        return 1;
+    QTemporaryDir settings; // the benchmark never touches the user's settings
+    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TazmirKorvuBench"));
+    return runWorkloadHere(name, server);
 }

@@ -13,43 +13,7 @@
 
 namespace {
 
-using Result = QHash<QString, double>; // the figures of one RESULT line
-
 constexpr double kMinLinesForTenths = 10000;
-
-double median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// One run of a workload in a fresh process, so that its peak memory is its own.
-bool runOnce(const QString& workload, const QString& platform, const QString& display, double scale,
-             Result& result) {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", platform == QLatin1String("xvfb") ? "xcb" : "offscreen");
-    if (platform == QLatin1String("xvfb"))
-        environment.insert("DISPLAY", display);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--child", workload, "--scale", QString::number(scale)});
-    if (!child.waitForFinished(30 * 60 * 1000))
-        return false;
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-        if (!line.startsWith("RESULT "))
-            continue;
-        std::fprintf(stderr, "%s %s: %s\n", qPrintable(platform), qPrintable(workload), line.constData());
-        for (const QByteArray& pair : line.mid(7).split(' ')) {
-            const qsizetype at = pair.indexOf('=');
-            if (at > 0)
-                result.insert(QString::fromLatin1(pair.left(at)), pair.mid(at + 1).toDouble());
-        }
-    }
-    return child.exitCode() == 0 && !result.isEmpty();
-}
 
 QString figure(double value, int decimals = 0) {
     return QString::number(value, 'f', decimals);
@@ -81,6 +45,44 @@ QString tableRow(const QString& title, const std::vector<Result>& runs) {
 
 } // namespace
 
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QString optionValue(const QStringList& arguments, const QString& option, const QString& fallback) {
+    const qsizetype at = arguments.indexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : fallback;
+}
+
+// A fresh process for each run, so that its peak memory is its own.
+bool runChild(const QStringList& arguments, const QString& platform, const QString& display, Result& result) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", platform == QLatin1String("xvfb") ? "xcb" : "offscreen");
+    if (platform == QLatin1String("xvfb"))
+        environment.insert("DISPLAY", display);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(30 * 60 * 1000))
+        return false;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith("RESULT "))
+            continue;
+        std::fprintf(stderr, "%s %s: %s\n", qPrintable(platform), qPrintable(arguments.join(' ')),
+                     line.constData());
+        for (const QByteArray& pair : line.mid(7).split(' ')) {
+            const qsizetype at = pair.indexOf('=');
+            if (at > 0)
+                result.insert(QString::fromLatin1(pair.left(at)), pair.mid(at + 1).toDouble());
+        }
+    }
+    return child.exitCode() == 0 && !result.isEmpty();
+}
+
 int runDriver(const DriverOptions& options) {
     const QStringList workloads = options.workloads.isEmpty() ? workloadNames() : options.workloads;
     std::unique_ptr<XvfbDisplay> xvfb;
@@ -102,7 +104,8 @@ int runDriver(const DriverOptions& options) {
             std::vector<Result> runs;
             for (int k = 0; k < options.runs; ++k) {
                 Result result;
-                if (runOnce(workload, platform, xvfb ? xvfb->name() : QString(), options.scale, result))
+                const QStringList arguments{"--child", workload, "--scale", QString::number(options.scale)};
+                if (runChild(arguments, platform, xvfb ? xvfb->name() : QString(), result))
                     runs.push_back(result);
                 else
                     allRan = false;

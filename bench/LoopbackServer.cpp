@@ -10,6 +10,9 @@
 
 namespace {
 
+// A client may take minutes over one hostile line before it reads again.
+constexpr int kAnswerWaitMs = 10 * 60 * 1000;
+
 qint64 nowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -53,7 +56,7 @@ std::vector<qint64> LoopbackServer::play(const QByteArray& stream, const QList<Q
     const qint64 start = nowNs();
     while (answered.size() < static_cast<std::size_t>(tokens.size())) {
         pollfd fd{m_peer, static_cast<short>(POLLIN | (written < stream.size() ? POLLOUT : 0)), 0};
-        if (::poll(&fd, 1, 60000) <= 0 || (fd.revents & (POLLERR | POLLHUP)))
+        if (::poll(&fd, 1, kAnswerWaitMs) <= 0 || (fd.revents & (POLLERR | POLLHUP)))
             break;
         if (fd.revents & POLLOUT) {
             const ssize_t n = ::send(m_peer, stream.constData() + written,

@@ -13,28 +13,13 @@
 #include "Workloads.h"
 #include "platform/HeapPages.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
 
-QString valueOf(const QStringList& args, const QString& option, const QString& fallback) {
-    const qsizetype at = args.indexOf(option);
-    return at >= 0 && at + 1 < args.size() ? args[at + 1] : fallback;
-}
-
 int runChild(int argc, char** argv, const QString& workload, double scale) {
-    const ServerProcess server = ServerProcess::start(workload, scale);
-    if (server.pid < 0)
-        return 1;
-    QTemporaryDir settings; // the benchmark never touches the user's settings
-    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TazmirKorvuBench"));
-    return runWorkloadHere(workload, server);
+    return runClientProcess(argc, argv, workload, ServerProcess::start(workload, scale));
 }
 
 } // namespace
@@ -44,18 +29,18 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int k = 1; k < argc; ++k)
         args << QString::fromLocal8Bit(argv[k]);
-    const double scale = valueOf(args, "--scale", "1").toDouble();
+    const double scale = optionValue(args, "--scale", "1").toDouble();
     if (args.contains("--child"))
-        return runChild(argc, argv, valueOf(args, "--child", QString()), scale > 0 ? scale : 1);
+        return runChild(argc, argv, optionValue(args, "--child", QString()), scale > 0 ? scale : 1);
 
     QCoreApplication app(argc, argv);
     DriverOptions options;
     options.scale = scale > 0 ? scale : 1;
-    options.runs = std::max(1, valueOf(args, "--runs", "3").toInt());
+    options.runs = std::max(1, optionValue(args, "--runs", "3").toInt());
     if (args.contains("--workloads"))
-        options.workloads = valueOf(args, "--workloads", QString()).split(',', Qt::SkipEmptyParts);
+        options.workloads = optionValue(args, "--workloads", QString()).split(',', Qt::SkipEmptyParts);
     if (args.contains("--platforms"))
-        options.platforms = valueOf(args, "--platforms", QString()).split(',', Qt::SkipEmptyParts);
+        options.platforms = optionValue(args, "--platforms", QString()).split(',', Qt::SkipEmptyParts);
     if (args.contains("--help")) {
         std::printf("workloads: %s\n", qPrintable(workloadNames().join(',')));
         return 0;

@@ -17,18 +17,6 @@ QByteArray joined(const std::vector<QByteArray>& lines) {
     return stream;
 }
 
-QByteArray ping(const QByteArray& token) {
-    return "PING :" + token + "\r\n";
-}
-
-// Nanoseconds the client's main thread (its only GUI thread) has run.
-qint64 clientCpuNs(pid_t client) {
-    QFile stat(QStringLiteral("/proc/%1/task/%1/schedstat").arg(client));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    return stat.readAll().split(' ').first().toLongLong();
-}
-
 struct Figures {
     int lines = 0;
     double totalMs = 0;
@@ -36,11 +24,6 @@ struct Figures {
     double firstTenthRate = 0;
     double lastTenthRate = 0;
 };
-
-// Writes stream with a PING after it; true once its PONG came.
-bool playUntimed(LoopbackServer& server, const QByteArray& stream) {
-    return server.play(stream + ping("untimed"), {"untimed"}).size() == 1;
-}
 
 // The lead lines, then the body in tenths, a PING after each and one at the end.
 Figures playTimed(LoopbackServer& server, const Workload& work, pid_t client) {
@@ -76,32 +59,62 @@ Figures playTimed(LoopbackServer& server, const Workload& work, pid_t client) {
     return figures;
 }
 
-[[noreturn]] void serve(LoopbackServer& server, const QString& name, double scale, pid_t client, int out) {
+QByteArray playWorkload(LoopbackServer& server, const QString& name, double scale, pid_t client) {
     Figures figures;
+    const Workload work = makeWorkload(name, scale);
+    if (work.untimed.empty() || playUntimed(server, joined(work.untimed))) {
+        // The client's connect handler pauses for a second after connecting
+        // (the web panes are told their pages in between), and what the set-up
+        // left behind (painting, deferred deletes) ends too, before the timing.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        figures = playTimed(server, work, client);
+    }
+    return QStringLiteral("lines=%1 total_ms=%2 cpu_ms=%3 first_rate=%4 last_rate=%5")
+        .arg(figures.lines)
+        .arg(figures.totalMs, 0, 'f', 3)
+        .arg(figures.cpuMs, 0, 'f', 3)
+        .arg(figures.firstTenthRate, 0, 'f', 1)
+        .arg(figures.lastTenthRate, 0, 'f', 1)
+        .toLatin1();
+}
+
+[[noreturn]] void serve(LoopbackServer& server, const ServerProcess::Play& play, pid_t client, int out) {
     const QByteArray welcome =
         ":irc.bench 001 " + kBenchNick + " :Welcome\r\n:" + kBenchNick + "!u@h JOIN :" + kBenchRoom + "\r\n";
-    if (server.accept() && playUntimed(server, welcome)) {
-        const Workload work = makeWorkload(name, scale);
-        if (work.untimed.empty() || playUntimed(server, joined(work.untimed))) {
-            // The client's connect handler pauses for a second after connecting
-            // (the web panes are told their pages in between), and what the set-up
-            // left behind (painting, deferred deletes) ends too, before the timing.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            figures = playTimed(server, work, client);
-        }
-    }
-    char line[256];
-    const int length = std::snprintf(
-        line, sizeof line, "lines=%d total_ms=%.3f cpu_ms=%.3f first_rate=%.1f last_rate=%.1f\n",
-        figures.lines, figures.totalMs, figures.cpuMs, figures.firstTenthRate, figures.lastTenthRate);
-    [[maybe_unused]] const ssize_t written = ::write(out, line, static_cast<std::size_t>(length));
+    QByteArray figures = "total_ms=0.000"; // what a client that never registered tells
+    if (server.accept() && playUntimed(server, welcome))
+        figures = play(server, client);
+    figures += '\n';
+    [[maybe_unused]] const ssize_t written =
+        ::write(out, figures.constData(), static_cast<std::size_t>(figures.size()));
     server.waitForClose();
     _exit(0);
 }
 
 } // namespace
 
+bool playUntimed(LoopbackServer& server, const QByteArray& stream) {
+    return server.play(stream + ping("untimed"), {"untimed"}).size() == 1;
+}
+
+QByteArray ping(const QByteArray& token) {
+    return "PING :" + token + "\r\n";
+}
+
+qint64 clientCpuNs(pid_t client) {
+    QFile stat(QStringLiteral("/proc/%1/task/%1/schedstat").arg(client));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    return stat.readAll().split(' ').first().toLongLong();
+}
+
 ServerProcess ServerProcess::start(const QString& workload, double scale) {
+    return start([workload, scale](LoopbackServer& server, pid_t client) {
+        return playWorkload(server, workload, scale, client);
+    });
+}
+
+ServerProcess ServerProcess::start(const Play& play) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
         return {};
@@ -110,7 +123,7 @@ ServerProcess ServerProcess::start(const QString& workload, double scale) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(pipeFds[0]);
-        serve(*server, workload, scale, client, pipeFds[1]);
+        serve(*server, play, client, pipeFds[1]);
     }
     ::close(pipeFds[1]);
     ServerProcess process{pid, server->port(), pipeFds[0]};

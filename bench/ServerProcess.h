@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 #include <sys/types.h>
+
+class LoopbackServer;
 
 // The server side of one benchmark run, in a process of its own forked before
 // the client starts, so that the client's memory and CPU are the client's alone:
@@ -13,6 +17,18 @@ struct ServerProcess {
     int port = 0;
     int figuresFd = -1; // the line comes here once the workload is played
 
+    // What the server plays once the client has registered and joined the room;
+    // returns the figures, as "name=value" pairs separated by blanks.
+    using Play = std::function<QByteArray(LoopbackServer& server, pid_t client)>;
+
     // Forks the server; call before the client's application object exists.
     static ServerProcess start(const QString& workload, double scale);
+    static ServerProcess start(const Play& play);
 };
+
+// Writes stream with a PING after it; true once its PONG came.
+bool playUntimed(LoopbackServer& server, const QByteArray& stream);
+// The PING line (with its line end) a server asks an answer with.
+QByteArray ping(const QByteArray& token);
+// Nanoseconds the client's main thread (its only GUI thread) has run.
+qint64 clientCpuNs(pid_t client);

@@ -1,5 +1,6 @@
 #include "platform/PaneLayout.h"
 
+#include "platform/LongWordWrap.h"
 #include "platform/PictureObjects.h"
 
 #include <QAbstractEventDispatcher>
@@ -88,9 +89,8 @@ void PaneLayout::ensureLaidOut(const QTextBlock& block) const {
 }
 
 // As the document's standard layout does it for a plain paragraph: the block's
-// direction, alignment and tabs over the document's text options, leading
-// included in each line's height.
-void PaneLayout::layOut(const QTextBlock& block) const {
+// direction, alignment and tabs over the document's text options.
+QTextOption PaneLayout::optionOf(const QTextBlock& block) const {
     const QTextBlockFormat format = block.blockFormat();
     const Qt::LayoutDirection direction = block.textDirection();
     QTextOption option = document()->defaultTextOption();
@@ -99,26 +99,47 @@ void PaneLayout::layOut(const QTextBlock& block) const {
     const Qt::Alignment alignment =
         format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : option.alignment();
     option.setAlignment(QStyle::visualAlignment(direction, alignment));
-    const qreal width = wrapWidth();
-    if (width <= 0 || format.nonBreakableLines())
+    if (wrapWidth() <= 0 || format.nonBreakableLines())
         option.setWrapMode(QTextOption::ManualWrap);
+    return option;
+}
 
+void PaneLayout::layOut(const QTextBlock& block) const {
+    const QTextOption option = optionOf(block);
     QTextLayout* layout = block.layout();
-    layout->setTextOption(option);
-    layout->beginLayout();
+    const qreal height = layOutLines(*layout, option, block.text());
+    layout->setPosition(QPointF());
+    if (wrapWidth() <= 0)
+        m_widest = std::max(m_widest, layout->maximumWidth());
+    const_cast<QTextBlock&>(block).setLineCount(std::max(kUnmeasuredHeight + 1, int(std::ceil(height))));
+    ++m_laidOut;
+}
+
+// The lines one under the other, leading included in each line's height, as the
+// standard layout has them; the height they take. A line that starts inside a
+// word too long for it breaks anywhere from its start (see LongWordWrap).
+qreal PaneLayout::layOutLines(QTextLayout& layout, const QTextOption& option, const QString& text) const {
+    const qreal width = wrapWidth();
+    LongWordWrap longWords(text, option.wrapMode(), width);
+    QTextOption anywhere = option;
+    anywhere.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
     qreal height = 0;
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (longWords.hasLongWords()) {
+            const bool breaksAnywhere = longWords.breaksAnywhere(line.textStart());
+            layout.setTextOption(breaksAnywhere ? anywhere : option);
+            m_brokenAnywhere += breaksAnywhere;
+        }
         line.setLeadingIncluded(true);
         line.setLineWidth(width > 0 ? width : kUnwrappedWidth);
         line.setPosition(QPointF(0, height));
         height += line.height();
     }
-    layout->endLayout();
-    layout->setPosition(QPointF());
-    if (width <= 0)
-        m_widest = std::max(m_widest, layout->maximumWidth());
-    const_cast<QTextBlock&>(block).setLineCount(std::max(kUnmeasuredHeight + 1, int(std::ceil(height))));
-    ++m_laidOut;
+    layout.endLayout();
+    layout.setTextOption(option);
+    return height;
 }
 
 void PaneLayout::documentChanged(int from, int, int charsAdded) {

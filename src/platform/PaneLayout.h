@@ -38,6 +38,9 @@ public:
     void layOutAll();
     // Paragraphs laid out since the layout was made: a measure of the work done.
     qint64 paragraphsLaidOut() const { return m_laidOut; }
+    // Lines laid out broken anywhere from their start, inside a word too long for
+    // a line: the work spared measuring the rest of the word (see LongWordWrap).
+    qint64 linesBrokenAnywhere() const { return m_brokenAnywhere; }
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
@@ -50,13 +53,16 @@ private:
     qreal top(const QTextBlock& block) const;
     QTextBlock blockAt(qreal y) const;
     void ensureLaidOut(const QTextBlock& block) const;
+    QTextOption optionOf(const QTextBlock& block) const;
     void layOut(const QTextBlock& block) const;
+    qreal layOutLines(QTextLayout& layout, const QTextOption& option, const QString& text) const;
     void notePending(int firstChanged, bool leftSome);
     void layOutSome();
     void whenIdle();
     void emitSizeIfChanged();
 
     mutable qint64 m_laidOut = 0;
+    mutable qint64 m_brokenAnywhere = 0;
     mutable qreal m_widest = 0; // of the lines laid out without a wrap width
     bool m_drawing = false;
     QSizeF m_lastSize;

@@ -5,6 +5,7 @@
 #include "fixtures/ClientFixture.h"
 #include "fixtures/NamedRows.h"
 #include "fixtures/PaneReading.h"
+#include "platform/PaneLayout.h"
 #include "platform/RichTextBox.h"
 #include "support/ColouredText.h"
 #include "support/GeneralDate.h"
@@ -96,6 +97,27 @@ TEST_F(InterpreterTest, TopicBoxAndEntryLines) {
     feed(":bob!b@h TOPIC #r :New one");
     EXPECT_EQ(room().rtbTopic->Text(), "New one\n");
     EXPECT_EQ(lastLine(), " Topic changed by bob : New one");
+}
+
+// A topic, its change and a room message of one word many lines long: every
+// character is shown, and both boxes break the lines inside the word anywhere
+// rather than measure the rest of the word for each.
+TEST_F(InterpreterTest, AWordLongerThanManyLinesIsShownWholeInTheTopicBoxAndThePane) {
+    const QString word(20000, 'W');
+    // Compared as truth values: a failure does not print the word.
+    feed(":server 332 me #r :" + word);
+    EXPECT_TRUE(room().rtbTopic->Text() == word + "\n");
+    EXPECT_TRUE(lastLine() == " Topic is \"" + word + "\"");
+    feed(":bob!b@h TOPIC #r :" + word + "X");
+    EXPECT_TRUE(room().rtbTopic->Text() == word + "X\n");
+    EXPECT_TRUE(lastLine() == " Topic changed by bob : " + word + "X");
+    feed(":bob!b@h PRIVMSG #r :" + word);
+    EXPECT_TRUE(lastLine() == " <bob>  " + word);
+    for (RichTextBox* box : {room().rtbTopic, room().DataIn}) {
+        auto& layout = *static_cast<PaneLayout*>(box->document()->documentLayout());
+        layout.layOutAll();
+        EXPECT_GT(layout.linesBrokenAnywhere(), 100) << (box == room().DataIn ? "DataIn" : "rtbTopic");
+    }
 }
 
 // Replies and notices that show one line in the main pane.

@@ -70,17 +70,28 @@ void writeSampleLines(QTextDocument& document) {
     cursor.insertText(" \t tab and end", plain);
 }
 
+// Words far longer than a line among ordinary ones: of letters, of letters and
+// stops, of letters joined by a no-break space, and one that ends the line.
+void writeLongWords(QTextDocument& document) {
+    QTextCursor cursor(&document);
+    cursor.insertText(" <bob> hello " + QString(3000, 'B') + " and then " + QString("x.").repeated(800) +
+                      " more words " + QString(500, 'n') + QChar(0x00A0) + QString(500, 'n') + " end " +
+                      QString(1000, 'W'));
+    cursor.insertBlock();
+    cursor.insertText(QString(2000, 'B'));
+}
+
 // The standard layout, and the box's with the same size, margin and wrap width.
 struct TwoLayouts {
     QTextEdit standard;
     RichTextBox pane;
 
-    TwoLayouts() {
+    explicit TwoLayouts(void (*write)(QTextDocument&) = writeSampleLines) {
         for (QTextEdit* edit : {static_cast<QTextEdit*>(&standard), static_cast<QTextEdit*>(&pane)}) {
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             edit->resize(300, 200);
             edit->show();
-            writeSampleLines(*edit->document());
+            write(*edit->document());
         }
         QCoreApplication::processEvents();
     }
@@ -115,6 +126,28 @@ TEST(PaneLayoutGeometry, LinesLieWhereTheStandardLayoutPutsThem) {
                   two.standard.cursorForPosition(at.center() + QPoint(1, 0)).position())
             << position;
     }
+}
+
+// The lines inside a word longer than a line are broken anywhere from their start,
+// not measured to the end of the word each, and still lie where the standard
+// layout puts them.
+TEST(PaneLayoutGeometry, LongWordsWrapWhereTheStandardLayoutWrapsThem) {
+    TwoLayouts two(writeLongWords);
+    QTextDocument& standard = *two.standard.document();
+    QTextDocument& pane = *two.pane.document();
+    layoutOf(two.pane).layOutAll();
+    for (int k = 0; k < pane.blockCount(); ++k) {
+        const QTextLayout& expected = *standard.findBlockByNumber(k).layout();
+        const QTextLayout& shown = *pane.findBlockByNumber(k).layout();
+        ASSERT_EQ(shown.lineCount(), expected.lineCount()) << k;
+        for (int n = 0; n < shown.lineCount(); ++n) {
+            EXPECT_EQ(shown.lineAt(n).textStart(), expected.lineAt(n).textStart()) << k << ", line " << n;
+            EXPECT_EQ(shown.lineAt(n).textLength(), expected.lineAt(n).textLength()) << k << ", line " << n;
+            EXPECT_EQ(shown.lineAt(n).y(), expected.lineAt(n).y()) << k << ", line " << n;
+        }
+    }
+    EXPECT_EQ(pane.documentLayout()->documentSize(), standard.documentLayout()->documentSize());
+    EXPECT_GT(layoutOf(two.pane).linesBrokenAnywhere(), 100);
 }
 
 TEST(PaneLayoutGeometry, UnwrappedLinesAreAsWideAsTheStandardLayoutMakesThem) {
