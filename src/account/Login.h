@@ -161,6 +161,7 @@ private:
     void DoSignIn();
     void showBanner(bool running);
     QList<QWidget*> signInFields() const;
+    void focusNickBox();
     QMenu* trayMenu();
     void iconMenuAboutToShow();
 

@@ -227,6 +227,7 @@ void Login::showAgain() {
     show();
     raise();
     activateWindow();
+    focusNickBox();
 }
 
 void Login::RemoveFromSysTray() {

@@ -5,6 +5,7 @@
 #include "fixtures/ClientFixture.h"
 #include "fixtures/IrcPeer.h"
 #include "fixtures/IrcTestServer.h"
+#include "fixtures/NamedRows.h"
 #include "fixtures/Wait.h"
 #include "platform/RichTextBox.h"
 #include "support/QueryWindow.h"
@@ -102,5 +103,41 @@ TEST_F(KeyboardTest, AConversationStartsWithTheFocusInItsInputLine) {
     typeAndEnter("over here");
     EXPECT_TRUE(op.waitForLine(relayedFrom(me, "PRIVMSG \\S+ :")).endsWith("over here"));
 }
+
+// Wherever the sign-in window comes back after the server ended the stay, the
+// nick box has the focus, so Return signs in again.
+struct Refusal {
+    const char* name;
+    QString roomMode; // set before signing in; empty: kicked once inside
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+class SignInAgainTest : public KeyboardTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(SignInAgainTest, ReturnInTheNickBoxSignsInAgain) {
+    const Refusal& refusal = GetParam();
+    if (refusal.roomMode.isEmpty()) {
+        signInByKeyboard();
+        op.send("KICK " + roomName + " " + me + " :out");
+        ASSERT_TRUE(waitForPane("You were kicked from"));
+    } else {
+        op.send("MODE " + roomName + " " + refusal.roomMode);
+        op.waitForLine(QRegularExpression(" MODE "));
+        signInByKeyboard("You cannot join " + roomName);
+    }
+    Login& login = Login::form();
+    ASSERT_TRUE(waitUntil([&] { return activeWithFocusIn(login, login.Text1); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(login.mnu_Sign->text(), "Sign Out"); // a sign-in is under way
+    EXPECT_TRUE(login.Timer1.isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyboardTest, SignInAgainTest,
+                         testing::Values(Refusal{"Kicked", QString()}, Refusal{"Banned", "+b *!*@*"},
+                                         Refusal{"Keyed", "+k secret"}),
+                         RowName());
 
 } // namespace
