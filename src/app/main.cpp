@@ -1,6 +1,7 @@
 #include "account/frmSplash.h"
 #include "chatroom/RegisterWindows.h"
 #include "platform/HeapPages.h"
+#include "platform/ProgramNames.h"
 #include "platform/ShownWindows.h"
 #include "platform/WebEngineProcess.h"
 
@@ -12,8 +13,7 @@ int main(int argc, char** argv) {
     startWithHugeHeapPages(argv);
     prepareWebEngine();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TazmirKorvu"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TazmirKorvu Messenger"));
+    nameProgram();
     registerWindows();
     reportShownWindows();
     frmSplash::form().show();
