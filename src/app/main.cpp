@@ -1,5 +1,6 @@
 #include "account/frmSplash.h"
 #include "chatroom/RegisterWindows.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/HeapPages.h"
 #include "platform/ProgramNames.h"
 #include "platform/ShownWindows.h"
@@ -12,7 +13,8 @@
 int main(int argc, char** argv) {
     startWithHugeHeapPages(argv);
     prepareWebEngine();
-    QApplication app(argc, argv);
+    ApplicationArguments arguments(argc, argv);
+    QApplication app(arguments.count(), arguments.values());
     nameProgram();
     registerWindows();
     reportShownWindows();
