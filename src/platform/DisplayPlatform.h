@@ -5,9 +5,10 @@
 #include <vector>
 
 // The program places its own windows (the sign-in window centred, the notice
-// sliding up at the bottom right), which a Wayland client cannot do. On a Wayland session that has an X
-// server beside it (XWayland), the program therefore runs through that X server, unless the user chose a
-// platform (QT_QPA_PLATFORM, or -platform).
+// sliding up at the bottom right), which a Wayland client cannot do. On a
+// Wayland session that has an X server beside it (XWayland), the program
+// therefore runs through that X server, unless the user chose a platform
+// (QT_QPA_PLATFORM, or -platform).
 bool runsThroughX11(const QStringList& arguments, const QProcessEnvironment& environment);
 
 // The command line for the application object: the program's own, with
