@@ -12,6 +12,7 @@
 #include "account/frmSplash.h"
 #include "chatroom/Channel.h"
 #include "chatroom/RegisterWindows.h"
+#include "platform/ProgramNames.h"
 #include "support/Globals.h"
 
 #include <QApplication>
@@ -105,8 +106,7 @@ double idleSignedIn(quint16 port, int seconds) {
 
 int runChild(int argc, char** argv, quint16 idlePort) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TazmirKorvu"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TazmirKorvu Messenger"));
+    nameProgram();
     ExposeWatch watch;
     app.installEventFilter(&watch);
     registerWindows();

@@ -148,6 +148,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -161,6 +162,7 @@ private:
     void DoSignIn();
     void showBanner(bool running);
     QList<QWidget*> signInFields() const;
+    void focusNickBox();
     QMenu* trayMenu();
     void iconMenuAboutToShow();
 
@@ -170,6 +172,7 @@ private:
     void removeStartupEntry();
     void setBoxesFromFlags();
 
+    void applySmallestSize();
     void layOut();
 
     QMenu* m_iconMenu = nullptr; // the icon's own menu, with the room window's tray entries

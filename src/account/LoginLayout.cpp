@@ -6,6 +6,7 @@
 #include "widgets/xpButton.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,25 @@ void Login::setHeightTwips(int height) {
 void Login::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
     Form_Resize();
+}
+
+// Minimised, no smallest size holds; shown again, it does, and the layout runs.
+void Login::changeEvent(QEvent* event) {
+    Form::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    applySmallestSize();
+    Form_Resize();
+}
+
+void Login::applySmallestSize() {
+    if (isMinimized()) {
+        setMinimumSize(0, 0);
+        return;
+    }
+    setMinimumSize(twipsToPixels(LoginDesign::kMinWidth - LoginDesign::kFrameWidth),
+                   twipsToPixelsY(LoginDesign::kMinHeight - LoginDesign::kFrameHeight) +
+                       menuBar()->sizeHint().height());
 }
 
 // Size changes made here arrive as resize events of their own; they find the

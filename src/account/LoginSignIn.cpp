@@ -124,4 +124,12 @@ void Login::Login_UnLog() {
     Label6->hide();
     for (QWidget* field : signInFields())
         field->show();
+    focusNickBox();
+}
+
+// As at start: Return there signs in. Hiding the fields at sign-in left the
+// focus on the Sign In button, which takes no key.
+void Login::focusNickBox() {
+    if (Text1->isVisibleTo(this))
+        Text1->setFocus(Qt::OtherFocusReason);
 }

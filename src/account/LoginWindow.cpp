@@ -73,9 +73,7 @@ Login::Login() : m_instance(kProgramName) {
     connectControls();
     Timer1.setInterval(kBannerIntervalMs);
     Timer2.setInterval(kClockIntervalMs);
-    setMinimumSize(twipsToPixels(LoginDesign::kMinWidth - LoginDesign::kFrameWidth),
-                   twipsToPixelsY(LoginDesign::kMinHeight - LoginDesign::kFrameHeight) +
-                       menuBar()->sizeHint().height());
+    applySmallestSize();
     resize(minimumSize());
 }
 
@@ -227,6 +225,7 @@ void Login::showAgain() {
     show();
     raise();
     activateWindow();
+    focusNickBox();
 }
 
 void Login::RemoveFromSysTray() {

@@ -1,6 +1,8 @@
 #include "account/frmSplash.h"
 #include "chatroom/RegisterWindows.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/HeapPages.h"
+#include "platform/ProgramNames.h"
 #include "platform/ScreenFonts.h"
 #include "platform/ShownWindows.h"
 #include "platform/WebEngineProcess.h"
@@ -12,9 +14,9 @@
 int main(int argc, char** argv) {
     startWithHugeHeapPages(argv);
     prepareWebEngine();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TazmirKorvu"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TazmirKorvu Messenger"));
+    ApplicationArguments arguments(argc, argv);
+    QApplication app(arguments.count(), arguments.values());
+    nameProgram();
     installFontStandIns();
     registerWindows();
     reportShownWindows();

@@ -340,6 +340,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildWindow();
@@ -400,6 +402,7 @@ private:
 
     // Room pane and input line.
     void sendTypedLine();
+    void focusInputLine();
     void topicKeyDown(int& keyCode);
     void topicKeyPress(int& keyAscii);
     InputHistory m_inputHistory{SentLines, HistoryPos};

@@ -11,6 +11,7 @@
 #include "widgets/frmcolor.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +111,24 @@ void Channel::mnu_options_clear_Click() {
     showInMain(Colour("14") +
                QStringLiteral("- You've cleared your chat screen, all previous public messages "
                               "cleared."));
+}
+
+// What a person types in the room goes to the input line: in the topic box the
+// first line would go out as the room's topic.
+void Channel::focusInputLine() {
+    if (DataOut->isVisibleTo(this))
+        DataOut->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Channel::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    focusInputLine();
+}
+
+void Channel::changeEvent(QEvent* event) {
+    Form::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        focusInputLine();
 }
 
 void Channel::topicKeyDown(int& keyCode) {

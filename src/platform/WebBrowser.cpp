@@ -29,6 +29,10 @@ void WebBrowser::createView() {
         return;
     }
     m_view = plugin->createView(this);
+    if (!m_view) {
+        showMessage(tr("The browser engine could not make a view."));
+        return;
+    }
     layout()->addWidget(m_view->widget());
     m_view->widget()->show();
     if (!m_address.isEmpty())

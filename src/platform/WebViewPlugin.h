@@ -28,6 +28,7 @@ public:
 class WebViewPlugin {
 public:
     virtual ~WebViewPlugin() = default;
+    // nullptr when the engine cannot make a view.
     virtual WebView* createView(QWidget* parent) = 0;
 };
 

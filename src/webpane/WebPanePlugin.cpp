@@ -3,5 +3,5 @@
 #include "webpane/WebPaneView.h"
 
 WebView* WebPanePlugin::createView(QWidget* parent) {
-    return new WebPaneView(parent);
+    return WebPaneView::create(parent);
 }

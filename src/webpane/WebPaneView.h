@@ -2,24 +2,34 @@
 
 #include "platform/WebViewPlugin.h"
 
-#include <QWebEngineView>
+#include <QObject>
 
-// The browser view of a web pane, on the browser engine.
-class WebPaneView : public QWebEngineView, public WebView {
-    Q_OBJECT
+class QQuickItem;
+
+// The browser view of a web pane, on the browser engine. It draws in a window
+// of its own (a Qt Quick view) held inside the pane: a browser view among the
+// pane's widgets would make the room window draw through OpenGL, and Qt
+// would destroy and re-create the room window's native window (black for a
+// moment) the first time a web tab is shown.
+class WebPaneView : public QObject, public WebView {
 public:
-    explicit WebPaneView(QWidget* parent);
+    // A view in parent; nullptr when the engine's view cannot be made (its Qt
+    // Quick module missing), with the reason in the log.
+    static WebPaneView* create(QWidget* parent);
 
-    QWidget* widget() override { return this; }
+    QWidget* widget() override { return m_container; }
     void openAddress(const QString& address) override;
-    void goBack() override { back(); }
-    void goForward() override { forward(); }
-    void stopLoading() override { stop(); }
-    void reloadPage() override { reload(); }
-    QString currentAddress() const override { return url().toString(); }
-    QString pageTitle() const override { return title(); }
-    bool isLoading() const override { return m_loading; }
+    void goBack() override;
+    void goForward() override;
+    void stopLoading() override;
+    void reloadPage() override;
+    QString currentAddress() const override;
+    QString pageTitle() const override;
+    bool isLoading() const override;
 
 private:
-    bool m_loading = false;
+    WebPaneView(QWidget* container, QQuickItem* page);
+
+    QWidget* m_container = nullptr; // holds the view, and this object
+    QQuickItem* m_page = nullptr;   // the engine's view item
 };

@@ -95,10 +95,20 @@ TEST_F(LoginLayoutTest, SmallerSizesComeBackToTheSmallest) {
     EXPECT_EQ(login->heightTwips(), 8790);
 }
 
-TEST_F(LoginLayoutTest, MinimisedNothingMoves) {
+// Minimised, nothing is laid out and no smallest size holds; shown again, the
+// smallest size and the layout are back.
+TEST_F(LoginLayoutTest, MinimisedNothingIsLaidOutAndNoSmallestSizeHolds) {
     const int left = at(login->Text1).left;
     login->showMinimized();
     login->setWidthTwips(9015);
+    EXPECT_EQ(at(login->Text1).left, left);
+    login->setWidthTwips(5000);
+    login->setHeightTwips(6000);
+    EXPECT_LT(login->widthTwips(), 5415);
+    EXPECT_LT(login->heightTwips(), 8790);
+    login->showNormal();
+    EXPECT_EQ(login->widthTwips(), 5415);
+    EXPECT_EQ(login->heightTwips(), 8790);
     EXPECT_EQ(at(login->Text1).left, left);
 }
 

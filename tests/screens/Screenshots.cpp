@@ -24,10 +24,12 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -79,12 +81,35 @@ void Shots::settle() {
         DoEvents();
 }
 
+namespace {
+
+// A shown web pane draws in a window of its own, which a widget's own grab
+// leaves out.
+bool showsWebView(QWidget& widget) {
+    QList<WebBrowser*> panes = widget.findChildren<WebBrowser*>();
+    if (auto* pane = qobject_cast<WebBrowser*>(&widget))
+        panes << pane;
+    return std::any_of(panes.cbegin(), panes.cend(),
+                       [](const WebBrowser* pane) { return pane->hasView() && pane->isVisible(); });
+}
+
+} // namespace
+
+// With a web view in it, the picture comes from the screen.
+QPixmap Shots::shown(QWidget& widget) {
+    QScreen* screen = widget.screen();
+    if (!showsWebView(widget) || !screen)
+        return widget.grab();
+    const QPoint at = widget.mapToGlobal(QPoint()) - screen->geometry().topLeft();
+    const QPixmap shot = screen->grabWindow(0, at.x(), at.y(), widget.width(), widget.height());
+    return shot.isNull() ? widget.grab() : shot;
+}
+
 bool Shots::save(QWidget& window, const QString& path) {
     window.raise();
     window.activateWindow();
     settle();
-    const QPixmap shot = window.grab();
-    const bool ok = shot.save(path);
+    const bool ok = shown(window).save(path);
     std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
     return ok;
 }
@@ -95,8 +120,8 @@ void Shots::waitUntilDrawn(WebBrowser& pane) {
     QTimer tick;
     tick.start(50);
     const auto drawn = [&] {
-        const QImage image = pane.grab().toImage();
-        return !pane.busy() && !image.isNull() &&
+        const QImage image = shown(pane).toImage();
+        return !pane.busy() && !pane.locationName().isEmpty() && !image.isNull() &&
                image.pixel(image.width() / 2, 10) != image.pixel(10, image.height() - 10);
     };
     while (!drawn() && !deadline.hasExpired())

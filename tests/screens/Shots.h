@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDir>
+#include <QPixmap>
 #include <QString>
 #include <functional>
 
@@ -15,6 +16,8 @@ namespace Shots {
 
 void feed(Channel& room, const QString& line);
 void settle();
+// The widget as the screen shows it.
+QPixmap shown(QWidget& widget);
 bool save(QWidget& window, const QString& path);
 // The browser engine draws in its own time: waits until the pane shows a page.
 void waitUntilDrawn(WebBrowser& pane);

@@ -1,0 +1,7 @@
+#include "platform/ProgramNames.h"
+
+#include <QGuiApplication>
+
+void nameProgram() {
+    QGuiApplication::setApplicationName(QStringLiteral("TazmirKorvu"));
+}
