@@ -4,6 +4,7 @@
 #include "account/LoginDesign.h"
 #include "chatroom/DebugWin.h"
 #include "platform/ScreenCentre.h"
+#include "platform/Twips.h"
 #include "platform/TwipsGeometry.h"
 #include "widgets/DialogLook.h"
 #include "widgets/ProgramPictures.h"
@@ -43,6 +44,18 @@ QLabel* newPicture(QWidget* client, const QPixmap& picture, const TwipsRect& des
     label->setScaledContents(stretched);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+// A picture laid as a background repeats across its frame; the frame's height
+// is in twips, so at a screen denser than the design's the picture grows with it
+// rather than repeating down the frame. (A background brush's own transform is
+// not applied to a picture, so the picture itself is scaled.)
+QBrush designSizedTiles(const QPixmap& picture) {
+    const qreal scale = kDesignTwipsPerPixel / twipsPerPixelY();
+    if (qFuzzyCompare(scale, 1.0))
+        return QBrush(picture);
+    return QBrush(picture.scaled((QSizeF(picture.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation));
 }
 
 template <typename Control> Control* placed(Control* control, const TwipsRect& design) {
@@ -93,7 +106,7 @@ void Login::buildControls(QWidget* client) {
     Frame2 = placed(new QFrame(client), D::Frame2);
     Frame2->setAutoFillBackground(true);
     QPalette band = Frame2->palette();
-    band.setBrush(QPalette::Window, QBrush(programPicture(QStringLiteral("band"))));
+    band.setBrush(QPalette::Window, designSizedTiles(programPicture(QStringLiteral("band"))));
     Frame2->setPalette(band);
     Frame1 = placed(new QFrame(client), D::Frame1);
     Image2 = newPicture(client, programPicture(QStringLiteral("image2")), D::Image2, true);

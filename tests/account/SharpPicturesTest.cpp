@@ -48,4 +48,12 @@ TEST_F(SharpPicturesTest, TheBandsHalvesMeetWithoutASeam) {
         EXPECT_LE(colourDistance(shot.pixel(left, y), shot.pixel(right, y)), 2) << "row " << y;
 }
 
+// A screen denser than the design's (a logical DPI of 144) makes the frame
+// taller in pixels: its picture grows with it rather than repeating down it.
+TEST_F(SharpPicturesTest, TheBandFillsItsFrameDownOnce) {
+    const QPixmap band = Login::form().Frame2->palette().brush(QPalette::Window).texture();
+    const qreal bandHeight = band.height() / band.devicePixelRatio();
+    EXPECT_NEAR(bandHeight, Login::form().Frame2->height(), 1.0);
+}
+
 } // namespace
