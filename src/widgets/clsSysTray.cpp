@@ -128,7 +128,7 @@ void clsSysTray::pichook_MouseMove(int, int, double x, double) {
     // Messages sent before there is a hook reach nothing.
     if (m_record.hWnd == 0)
         return;
-    handleMouseMessage(twipsToPixels(qRound(x)));
+    handleMouseMessage(twipsToPixelsHalfEven(x));
 }
 
 void clsSysTray::handleMouseMessage(int message) {
