@@ -161,8 +161,6 @@ private:
     void DoSignIn();
     void showBanner(bool running);
     QList<QWidget*> signInFields() const;
-    QMenu* trayMenu();
-    void iconMenuAboutToShow();
 
     // What the options store.
     void storeCredentials(const QString& nick, const QString& password);
@@ -172,7 +170,7 @@ private:
 
     void layOut();
 
-    QMenu* m_iconMenu = nullptr; // the icon's own menu, with the room window's tray entries
+    QMenu* m_iconMenu = nullptr; // the icon's own menu: the room window's tray entries
     InstanceLock m_instance;
     bool m_closedWhileLoading = false;
     bool m_resizing = false; // size changes made by the resize handling are not handled again
