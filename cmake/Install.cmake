@@ -1,14 +1,19 @@
 # What `cmake --install build --prefix <prefix>` puts in place, as a desktop expects:
-#   bin/tazmir-korvu                 the program, and beside it the sounds it plays
+#   bin/tazmir-korvu                 the program
 #   <libdir>/tazmir-korvu/webpane.so the web-pane plugin, found relative to the program
+#   share/tazmir-korvu/send.wav      its data files, found relative to the program
+#   share/metainfo/net.example.korvu.tazmirkorvu.metainfo.xml   its entry in software centres
 #   share/applications/tazmir-korvu.desktop   the entry in the desktop's menu
 #   share/icons/hicolor/<n>x<n>/apps/tazmir-korvu.png  (n: 16 22 24 32 48 64 128 256)
 #   share/icons/hicolor/scalable/apps/tazmir-korvu.svg
 
 install(TARGETS tazmir-korvu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS korvu_webpane LIBRARY DESTINATION ${KORVU_PLUGIN_INSTALL_DIR})
-# The program looks for its sounds in its own folder.
-install(FILES ${PROJECT_SOURCE_DIR}/resources/send.wav DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program looks for its data files relative to its own folder.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/send.wav DESTINATION ${KORVU_DATA_INSTALL_DIR})
+# What software centres list, named after its component id.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/tazmir-korvu.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME net.example.korvu.tazmirkorvu.metainfo.xml)
 # The icon at the theme's usual sizes and as a scalable picture, so trays and
 # launchers show it sharp at any size.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons

@@ -163,8 +163,6 @@ private:
     void showBanner(bool running);
     QList<QWidget*> signInFields() const;
     void focusNickBox();
-    QMenu* trayMenu();
-    void iconMenuAboutToShow();
 
     // What the options store.
     void storeCredentials(const QString& nick, const QString& password);
@@ -175,7 +173,7 @@ private:
     void applySmallestSize();
     void layOut();
 
-    QMenu* m_iconMenu = nullptr; // the icon's own menu, with the room window's tray entries
+    QMenu* m_iconMenu = nullptr; // the icon's own menu: the room window's tray entries
     InstanceLock m_instance;
     bool m_closedWhileLoading = false;
     bool m_resizing = false; // size changes made by the resize handling are not handled again

@@ -64,29 +64,10 @@ void Login::gSysTray_LButtonDblClk() {
 }
 
 void Login::gSysTray_RButtonUp() {
-    QMenu* menu = trayMenu();
     // A desktop that opened the icon's own menu for this click shows the same
     // entries at the pointer already.
     if (!m_iconMenu->isVisible())
-        menu->popup(QCursor::pos());
-}
-
-// Desktops that draw the icon's menu themselves may never report the right
-// button: opening the menu does the right button's work instead.
-void Login::iconMenuAboutToShow() {
-    trayMenu();
-}
-
-// The room window's notification-area menu (the first reference loads the
-// room window, hidden); the icon's own menu takes its entries.
-QMenu* Login::trayMenu() {
-    QMenu* menu = Channel::form().mnu_systray;
-    if (m_iconMenu->actions() != menu->actions()) {
-        for (QAction* entry : m_iconMenu->actions())
-            m_iconMenu->removeAction(entry);
-        m_iconMenu->addActions(menu->actions());
-    }
-    return menu;
+        Channel::form().mnu_systray->popup(QCursor::pos());
 }
 
 bool Login::eventFilter(QObject* watched, QEvent* event) {

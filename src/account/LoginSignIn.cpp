@@ -28,7 +28,6 @@ void Login::cmdSignIn_Click() {
 void Login::DoSignIn() {
     Channel& room = Channel::form(); // the first reference loads the room window, hidden
     room.Timer1.stop();
-    trayMenu(); // the icon's menu carries the room window's entries from now on
     if (Text1->text().isEmpty()) {
         Dialogs::msgBox(QStringLiteral("Enter Your NickName"), Dialogs::Buttons::Ok,
                         Dialogs::Icon::Exclamation, QStringLiteral("No NickName"));

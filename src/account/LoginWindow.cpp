@@ -2,6 +2,7 @@
 #include "account/Login.h"
 
 #include "account/LoginDesign.h"
+#include "chatroom/Channel.h"
 #include "chatroom/DebugWin.h"
 #include "platform/ScreenCentre.h"
 #include "platform/Twips.h"
@@ -200,10 +201,10 @@ void Login::createTrayIcon() {
     gSysTray = new clsSysTray(this);
     connect(gSysTray, &clsSysTray::LButtonDblClk, this, &Login::gSysTray_LButtonDblClk);
     connect(gSysTray, &clsSysTray::RButtonUp, this, &Login::gSysTray_RButtonUp);
-    // The icon has a menu from the start; the room window's entries come into
-    // it when it is first opened or at sign-in.
+    // The icon's menu is whole before the icon shows: a desktop that draws the
+    // menu itself may read it once and show that copy at the next click.
     m_iconMenu = new QMenu(this);
-    connect(m_iconMenu, &QMenu::aboutToShow, this, &Login::iconMenuAboutToShow);
+    Channel::addTrayEntries(*m_iconMenu);
     gSysTray->setContextMenu(m_iconMenu);
     gSysTray->setSourceWindow(this);
     gSysTray->ChangeIcon(DebugWin::form().windowIcon());

@@ -336,6 +336,10 @@ public:
     void mnu_systray_about_Click();
     void mnu_author_systray_Click();
     void mnu_systray_exit_Click();
+    // The same entries for a menu outside this window (the tray icon's own, which
+    // the desktop may read before this window is ever loaded): each one triggers
+    // this window's entry, loading the window first.
+    static void addTrayEntries(QMenu& menu);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

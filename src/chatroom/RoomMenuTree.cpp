@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -155,5 +156,18 @@ void Channel::buildMenus() {
         if (item.handler)
             connect(action, &QAction::triggered, this,
                     [this, handler = item.handler] { (this->*handler)(); });
+    }
+}
+
+void Channel::addTrayEntries(QMenu& menu) {
+    const Item* row = std::find_if(std::begin(kItems), std::end(kItems),
+                                   [](const Item& item) { return item.menu == &C::mnu_systray; });
+    for (++row; row != std::end(kItems) && row->level > 0; ++row) {
+        const QString caption = QString::fromLatin1(row->caption);
+        QAction* entry = caption == QLatin1String("-") ? menu.addSeparator() : menu.addAction(caption);
+        entry->setObjectName(QString::fromLatin1(row->name));
+        if (row->action)
+            connect(entry, &QAction::triggered, entry,
+                    [action = row->action] { (form().*action)->trigger(); });
     }
 }

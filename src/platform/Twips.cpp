@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 constexpr double kTwipsPerInch = 1440.0;
@@ -50,6 +53,15 @@ int pixelsToTwips(int pixels) {
 
 int pixelsToTwipsY(int pixels) {
     return nearest(pixels * twipsPerPixelY());
+}
+
+int twipsToPixelsHalfEven(double twips) {
+    // The default rounding mode, which the program never changes: halves to even.
+    const double number = std::nearbyint(twips / twipsPerPixelX());
+    if (std::isnan(number))
+        return 0;
+    return static_cast<int>(
+        std::clamp(number, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 QRect twipsToPixels(const TwipsRect& r) {

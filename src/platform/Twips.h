@@ -5,7 +5,7 @@
 // The windows' design geometry is in twips (1440 to the inch); the screen is in
 // pixels. One conversion for every window, through the screen's logical DPI
 // (15 twips a pixel at 96 DPI), with one rounding rule: to the nearest pixel or
-// twip, halves away from zero.
+// twip, halves away from zero. The one exception is named below.
 
 struct TwipsRect {
     int left;
@@ -22,6 +22,10 @@ int twipsToPixels(int twips);   // horizontal measures
 int twipsToPixelsY(int twips);  // vertical measures
 int pixelsToTwips(int pixels);  // horizontal measures
 int pixelsToTwipsY(int pixels); // vertical measures
+// A number the desktop sent in the place of a pixel x and the window layer
+// reported in twips (the notification icon's mouse message): back to the number,
+// to the nearest whole one with halves to even.
+int twipsToPixelsHalfEven(double twips);
 QRect twipsToPixels(const TwipsRect& r);
 TwipsRect pixelsToTwips(const QRect& r);
 // The fewest pixels that make at least so many twips: for minimum sizes, which

@@ -1,11 +1,11 @@
 #include "support/Shell.h"
 
+#include "platform/DataFiles.h"
 #include "support/RoomWindow.h"
 #include "support/Windows.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QHash>
 #include <QSoundEffect>
 #include <QUrl>
@@ -27,8 +27,7 @@ QSoundEffect* soundFor(const QString& path) {
 void PlaySoundFile(const QString& file) {
     if (!Windows::room().PrivateChatSoundOn())
         return;
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(file);
-    soundFor(path)->play();
+    soundFor(programDataFile(file))->play();
 }
 
 void OpenURL(const QString& target) {

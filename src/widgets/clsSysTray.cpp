@@ -1,5 +1,6 @@
 #include "widgets/clsSysTray.h"
 
+#include "platform/NotificationArea.h"
 #include "platform/Twips.h"
 
 #include <QMenu>
@@ -24,15 +25,19 @@ QString tipText(const QString& field) {
 }
 
 // The mouse messages the desktop's reports stand for, in the order they come.
-std::span<const int> messagesOf(QSystemTrayIcon::ActivationReason reason) {
+// A host that only activates the icon reports one activation per click and no
+// double click, so there an activation stands for the whole double click.
+std::span<const int> messagesOf(QSystemTrayIcon::ActivationReason reason, bool activatesOnly) {
     static constexpr int kDoubleClick[] = {clsSysTray::LeftButtonDoubleClick};
     static constexpr int kTrigger[] = {clsSysTray::LeftButtonDown, clsSysTray::LeftButtonUp};
+    static constexpr int kWholeDoubleClick[] = {clsSysTray::LeftButtonDown, clsSysTray::LeftButtonUp,
+                                                clsSysTray::LeftButtonDoubleClick, clsSysTray::LeftButtonUp};
     static constexpr int kContext[] = {clsSysTray::RightButtonDown, clsSysTray::RightButtonUp};
     switch (reason) {
     case QSystemTrayIcon::DoubleClick:
         return kDoubleClick;
     case QSystemTrayIcon::Trigger:
-        return kTrigger;
+        return activatesOnly ? std::span<const int>(kWholeDoubleClick) : kTrigger;
     case QSystemTrayIcon::Context:
         return kContext;
     default:
@@ -115,12 +120,16 @@ void clsSysTray::notifyIcon(Operation operation) {
     m_icon.setIcon(m_record.hIcon);
     m_icon.setToolTip(tipText(m_record.szTip));
     m_added = m_added || operation == Operation::Add;
-    if (m_added && !m_record.hIcon.isNull())
+    if (m_added && !m_record.hIcon.isNull() && !m_icon.isVisible()) {
         m_icon.show();
+        m_activatesOnly.reset(); // where the desktop put it is known at its first click
+    }
 }
 
 void clsSysTray::iconActivated(QSystemTrayIcon::ActivationReason reason) {
-    for (int message : messagesOf(reason))
+    if (!m_activatesOnly)
+        m_activatesOnly = trayIconOnStatusNotifierHost();
+    for (int message : messagesOf(reason, *m_activatesOnly))
         pichook_MouseMove(0, 0, pixelsToTwips(message), 0);
 }
 
@@ -128,7 +137,7 @@ void clsSysTray::pichook_MouseMove(int, int, double x, double) {
     // Messages sent before there is a hook reach nothing.
     if (m_record.hWnd == 0)
         return;
-    handleMouseMessage(twipsToPixels(qRound(x)));
+    handleMouseMessage(twipsToPixelsHalfEven(x));
 }
 
 void clsSysTray::handleMouseMessage(int message) {

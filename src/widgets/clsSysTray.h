@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
+#include <optional>
 
 class QMenu;
 class QWidget;
@@ -97,5 +98,6 @@ private:
     QPointer<QWidget> m_pichook;
     bool m_defaultDblClk = true;
     bool m_added = false;
-    bool m_busy = false; // a message arriving while one is handled is dropped
+    std::optional<bool> m_activatesOnly; // the desktop reports activations only, no double clicks
+    bool m_busy = false;                 // a message arriving while one is handled is dropped
 };

@@ -364,31 +364,42 @@ TEST_F(LoginTest, TheIconsEventsShowTheRoomAndItsMenu) {
 
     emit login.gSysTray->NotifyIcon().activated(QSystemTrayIcon::Context);
     EXPECT_TRUE(room().mnu_systray->isVisible());
-    EXPECT_EQ(login.gSysTray->NotifyIcon().contextMenu()->actions(), room().mnu_systray->actions());
     room().mnu_systray->hide();
 }
 
-// A desktop that opens the icon's menu itself, and never reports the right
-// button, finds a menu there before anyone has signed in: opening it loads
-// the room window hidden and shows the room's tray entries, which work.
-TEST_F(LoginTest, TheIconHasAWorkingMenuBeforeTheFirstSignIn) {
+QStringList captionsOf(const QMenu& menu) {
+    QStringList captions;
+    for (QAction* item : menu.actions())
+        captions << (item->isSeparator() ? "-" : item->text());
+    return captions;
+}
+
+// A desktop that draws the icon's menu itself may read it once, before the
+// first click, and show that copy: the menu is whole from the start, without
+// the room window, and its entries do the room's entries' work.
+TEST_F(LoginTest, TheIconsMenuIsWholeBeforeTheRoomWindowLoads) {
     Login& login = Login::form();
     QMenu* menu = login.gSysTray->NotifyIcon().contextMenu();
     ASSERT_NE(menu, nullptr);
+    const QStringList captions = captionsOf(*menu);
     EXPECT_EQ(Channel::loaded(), nullptr); // the room window loads at the first reference only
+    ASSERT_TRUE(captions.contains("&Show ChatRoom") && captions.contains("&Show Main Window"))
+        << captions.join('|').toStdString();
 
-    menu->popup(QPoint(20, 20)); // as the desktop opens it
+    menu->actions().at(captions.indexOf("&Show ChatRoom"))->trigger();
     ASSERT_NE(Channel::loaded(), nullptr);
-    EXPECT_FALSE(room().isVisible());
-    EXPECT_EQ(menu->actions(), room().mnu_systray->actions());
+    EXPECT_TRUE(room().isVisible());
+    EXPECT_EQ(captions, captionsOf(*room().mnu_systray));
+    login.hide();
+    menu->actions().at(captions.indexOf("&Show Main Window"))->trigger();
+    EXPECT_TRUE(login.isVisible());
+
     // Where the desktop also reports the click, no second menu opens over it.
+    menu->popup(QPoint(20, 20));
     emit login.gSysTray->NotifyIcon().activated(QSystemTrayIcon::Context);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(room().mnu_systray->isVisible());
     menu->hide();
-
-    menu->actions().front()->trigger(); // "&Show Main Window"
-    EXPECT_TRUE(login.isVisible());
 }
 
 TEST_F(LoginTest, TheRoomsTrayMenu) {

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -66,6 +67,32 @@ TEST_F(clsSysTrayTest, EveryMouseMessageOfTheTable) {
     EXPECT_EQ(seen, QStringList({"LButtonDown", "LButtonUp", "LButtonDblClk", "RButtonDown", "RButtonUp",
                                  "RButtonDblClk"}));
 }
+
+struct HalfCase {
+    const char* name;
+    double pixels; // the message as the hook's x, in pixels
+    QStringList events;
+};
+
+class HalfPixelTest : public clsSysTrayTest, public testing::WithParamInterface<HalfCase> {};
+
+// The message is x over the twips per pixel, rounded to the nearest whole
+// number with halves to even.
+TEST_P(HalfPixelTest, RoundsHalvesToEven) {
+    tray.setDefaultDblClk(false);
+    tray.pichook_MouseMove(0, 0, GetParam().pixels * twipsPerPixelX(), 0);
+    EXPECT_EQ(seen, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, HalfPixelTest,
+                         testing::Values(HalfCase{"BelowLeftDownStaysOff", 512.5, {}},
+                                         HalfCase{"AboveLeftUpIsLeftUp", 514.5, {"LButtonUp"}},
+                                         HalfCase{"AboveDoubleClickIsRightDown", 515.5, {"RButtonDown"}},
+                                         HalfCase{"AboveRightDownIsRightDown", 516.5, {"RButtonDown"}},
+                                         HalfCase{"JustAboveAHalfGoesUp", 514.5001, {"LButtonDblClk"}},
+                                         HalfCase{"FarOutOfRange", 1e300, {}},
+                                         HalfCase{"NotANumber", std::nan(""), {}}),
+                         RowName());
 
 TEST_F(clsSysTrayTest, AMessageDuringAnotherIsDropped) {
     QObject::connect(&tray, &clsSysTray::LButtonDown, &tray,
