@@ -69,6 +69,7 @@ void Channel::myMisc() {
 
 void Channel::myChatRoom() {
     showTabContents({false, false, true});
+    focusInputLine();
 }
 
 // Each pane shows with its own toolbar.

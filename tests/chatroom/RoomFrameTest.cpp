@@ -24,8 +24,10 @@
 #include "widgets/frmSmileys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -171,6 +173,18 @@ TEST_F(RoomFrameTest, TheRoomTabShowsFirstAndATabOfAnotherCaptionChangesNothing)
     c.TBar->setCurrentIndex(0);
     EXPECT_TRUE(c.DataIn->isVisible());
     EXPECT_FALSE(c.Home->isVisible());
+}
+
+// Back from a web page, what the user types goes to the room again.
+TEST_F(RoomFrameTest, BackOnTheRoomTabTheInputLineHasTheFocus) {
+    Channel& c = room();
+    c.show();
+    c.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return c.isActiveWindow() && QApplication::focusWidget() == c.DataOut; }));
+    c.TBar->setCurrentIndex(0);
+    c.TBar->setFocus(Qt::MouseFocusReason); // where a click on a tab leaves it
+    c.TBar->setCurrentIndex(1);
+    EXPECT_EQ(QApplication::focusWidget(), c.DataOut);
 }
 
 TEST_F(RoomFrameTest, ToolbarsCarryTheSixKeysAndIgnoreOthers) {
