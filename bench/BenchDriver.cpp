@@ -15,8 +15,6 @@ namespace {
 
 using Result = QHash<QString, double>; // the figures of one RESULT line
 
-constexpr double kMinLinesForTenths = 10000;
-
 double median(std::vector<double> values) {
     if (values.empty())
         return 0;
@@ -48,6 +46,9 @@ bool runOnce(const QString& workload, const QString& platform, const QString& di
                 result.insert(QString::fromLatin1(pair.left(at)), pair.mid(at + 1).toDouble());
         }
     }
+    if (result.value("waits") > 0)
+        std::fprintf(stderr, "%s %s: a handler waited in the timed span; the run is left out\n",
+                     qPrintable(platform), qPrintable(workload));
     return child.exitCode() == 0 && !result.isEmpty();
 }
 
@@ -67,10 +68,8 @@ QString tableRow(const QString& title, const std::vector<Result>& runs) {
             .arg(title, figure(med("lookup_us"), 2), figure(med("peak_mib"), 1));
     const double ms = med("total_ms");
     const double lines = med("lines");
-    // A tenth of a short workload lasts a few milliseconds: about as long as the
-    // client may hold an answer before sending it, so no rate can be read from it.
-    const bool tenths = lines >= kMinLinesForTenths;
     const double first = med("first_rate");
+    const bool tenths = first > 0; // a short workload is not timed in tenths
     const double last = med("last_rate");
     return QStringLiteral("| %1 | %2 | %3 ms | %4 ms | %5 | %6 | %7 | %8 | %9 MiB |")
         .arg(title, figure(lines), figure(ms, 1), figure(med("cpu_ms"), 1),
@@ -92,7 +91,11 @@ int runDriver(const DriverOptions& options) {
         }
     }
     bool allRan = true;
-    QString tables;
+    QString tables = QStringLiteral(
+        "Each time runs from the server's first byte until the client answers a PING sent after the "
+        "workload.\nNo workload holds a line whose handler waits (such as a 332, which pauses), and a run "
+        "in which a handler waited is left out:\na PING behind a waiting handler is answered out of "
+        "turn, before the lines ahead of it are handled.\n");
     for (const QString& platform : options.platforms) {
         tables += QStringLiteral("\n%1, medians of %2 runs\n\n").arg(platform).arg(options.runs);
         tables +=

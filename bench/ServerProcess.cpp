@@ -35,6 +35,8 @@ struct Figures {
     double cpuMs = 0;
     double firstTenthRate = 0;
     double lastTenthRate = 0;
+    qint64 startNs = 0; // the timed span on the steady clock, which the client shares
+    qint64 endNs = 0;
 };
 
 // Writes stream with a PING after it; true once its PONG came.
@@ -42,18 +44,21 @@ bool playUntimed(LoopbackServer& server, const QByteArray& stream) {
     return server.play(stream + ping("untimed"), {"untimed"}).size() == 1;
 }
 
-// The lead lines, then the body in tenths, a PING after each and one at the end.
+// The lead lines, then the body (in tenths where it is long enough), a PING
+// after each part and one at the end.
 Figures playTimed(LoopbackServer& server, const Workload& work, pid_t client) {
     QByteArray stream = joined(work.lead) + ping("lead");
     QList<QByteArray> tokens{"lead"};
-    const std::size_t tenth = std::max<std::size_t>(1, work.body.size() / 10);
-    std::vector<std::size_t> tenthSizes;
-    for (std::size_t at = 0; at < work.body.size(); at += tenth) {
-        const std::size_t end = std::min(work.body.size(), at + tenth);
+    const std::size_t part = work.body.size() >= kMinLinesForTenths
+                                 ? work.body.size() / 10
+                                 : std::max<std::size_t>(1, work.body.size());
+    std::vector<std::size_t> partSizes;
+    for (std::size_t at = 0; at < work.body.size(); at += part) {
+        const std::size_t end = std::min(work.body.size(), at + part);
         for (std::size_t k = at; k < end; ++k)
             stream += work.body[k] + "\r\n";
-        tenthSizes.push_back(end - at);
-        tokens.append("tenth" + QByteArray::number(static_cast<qsizetype>(tenthSizes.size())));
+        partSizes.push_back(end - at);
+        tokens.append("part" + QByteArray::number(static_cast<qsizetype>(partSizes.size())));
         stream += ping(tokens.last());
     }
     tokens.append("end");
@@ -63,23 +68,24 @@ Figures playTimed(LoopbackServer& server, const Workload& work, pid_t client) {
     Figures figures;
     figures.cpuMs = static_cast<double>(clientCpuNs(client) - cpuBefore) / 1e6;
     figures.lines = static_cast<int>(work.lead.size() + work.body.size());
+    figures.startNs = server.startedAt();
     if (times.size() != static_cast<std::size_t>(tokens.size()))
         return figures; // the connection broke
     figures.totalMs = static_cast<double>(times.back()) / 1e6;
-    const auto rateOfTenth = [&](std::size_t k) {
-        return static_cast<double>(tenthSizes[k]) * 1e9 / static_cast<double>(times[k + 1] - times[k]);
+    figures.endNs = figures.startNs + times.back();
+    const auto rateOfPart = [&](std::size_t k) {
+        return static_cast<double>(partSizes[k]) * 1e9 / static_cast<double>(times[k + 1] - times[k]);
     };
-    if (!tenthSizes.empty()) {
-        figures.firstTenthRate = rateOfTenth(0);
-        figures.lastTenthRate = rateOfTenth(tenthSizes.size() - 1);
+    if (partSizes.size() > 1) {
+        figures.firstTenthRate = rateOfPart(0);
+        figures.lastTenthRate = rateOfPart(partSizes.size() - 1);
     }
     return figures;
 }
 
 [[noreturn]] void serve(LoopbackServer& server, const QString& name, double scale, pid_t client, int out) {
     Figures figures;
-    const QByteArray welcome =
-        ":irc.bench 001 " + kBenchNick + " :Welcome\r\n:" + kBenchNick + "!u@h JOIN :" + kBenchRoom + "\r\n";
+    const QByteArray welcome = ":irc.bench 001 " + kBenchNick + " :Welcome\r\n";
     if (server.accept() && playUntimed(server, welcome)) {
         const Workload work = makeWorkload(name, scale);
         if (work.untimed.empty() || playUntimed(server, joined(work.untimed))) {
@@ -92,8 +98,10 @@ Figures playTimed(LoopbackServer& server, const Workload& work, pid_t client) {
     }
     char line[256];
     const int length = std::snprintf(
-        line, sizeof line, "lines=%d total_ms=%.3f cpu_ms=%.3f first_rate=%.1f last_rate=%.1f\n",
-        figures.lines, figures.totalMs, figures.cpuMs, figures.firstTenthRate, figures.lastTenthRate);
+        line, sizeof line,
+        "lines=%d total_ms=%.3f cpu_ms=%.3f first_rate=%.1f last_rate=%.1f start_ns=%lld end_ns=%lld\n",
+        figures.lines, figures.totalMs, figures.cpuMs, figures.firstTenthRate, figures.lastTenthRate,
+        static_cast<long long>(figures.startNs), static_cast<long long>(figures.endNs));
     [[maybe_unused]] const ssize_t written = ::write(out, line, static_cast<std::size_t>(length));
     server.waitForClose();
     _exit(0);

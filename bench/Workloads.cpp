@@ -97,34 +97,41 @@ std::vector<QByteArray> roomText(int count) {
     return lines;
 }
 
+std::vector<QByteArray> withOwnJoinFirst(std::vector<QByteArray> lines) {
+    lines.insert(lines.begin(), ownJoin());
+    return lines;
+}
+
+// The join burst a real server sends: the own JOIN, the names reply, its end.
 Workload names(double scale) {
     return {"names",
-            "names reply, 20,000 members in 353 lines",
+            "join burst: own JOIN, 20,000 members in 353 lines, 366",
             {},
             {},
-            namesReply(members("member", scaled(20000, scale)))};
+            withOwnJoinFirst(namesReply(members("member", scaled(20000, scale))))};
 }
 
 Workload comingAndGoing(double scale) {
     return {"members",
             "50,000 JOIN/PART/NICK/QUIT, room of 1,000",
-            namesReply(members("member", 1000)),
+            withOwnJoinFirst(namesReply(members("member", 1000))),
             {},
             comingAndGoing(scaled(50000, scale), 1000)};
 }
 
 Workload roomText(double scale) {
-    return {"text", "100,000 room messages", {}, {}, roomText(scaled(100000, scale))};
+    return {"text", "100,000 room messages", {ownJoin()}, {}, roomText(scaled(100000, scale))};
 }
 
 Workload caseVariants(double scale) {
     const std::vector<QByteArray> names = caseVariants(scaled(20000, scale));
-    return {"variants", "20,000 case variants join, then leave", {}, namesReply(names), leaving(names)};
+    return {
+        "variants", "20,000 case variants join, then leave", {ownJoin()}, namesReply(names), leaving(names)};
 }
 
 Workload bigRoomLeaving(double scale) {
     const std::vector<QByteArray> names = members("member", scaled(50000, scale));
-    return {"leaving", "50,000 members arrive, then leave", {}, namesReply(names), leaving(names)};
+    return {"leaving", "50,000 members arrive, then leave", {ownJoin()}, namesReply(names), leaving(names)};
 }
 
 // The room the nick-list pop-up asks about; the look-ups themselves are timed
@@ -133,7 +140,11 @@ Workload lookups(double scale) {
     std::vector<QByteArray> names = members("member", scaled(20000, scale));
     const std::vector<QByteArray> variants = caseVariants(scaled(20000, scale));
     names.insert(names.end(), variants.begin(), variants.end());
-    return {"lookups", "pop-up look-ups, 20,000 members + 20,000 variants", namesReply(names), {}, {}};
+    return {"lookups",
+            "pop-up look-ups, 20,000 members + 20,000 variants",
+            withOwnJoinFirst(namesReply(names)),
+            {},
+            {}};
 }
 
 using Maker = Workload (*)(double);
@@ -165,6 +176,10 @@ std::vector<QByteArray> namesReply(const std::vector<QByteArray>& names) {
         lines.push_back(line);
     lines.push_back(":irc.bench 366 " + kBenchNick + " " + kBenchRoom + " :End of NAMES list");
     return lines;
+}
+
+QByteArray ownJoin() {
+    return ":" + kBenchNick + "!u@h JOIN :" + kBenchRoom;
 }
 
 QStringList workloadNames() {
