@@ -163,8 +163,10 @@ private:
             for (Node* node : m_waiting)
                 headed.push_back({Less::headOf(node->value), node});
             std::sort(headed.begin(), headed.end(), [&before](const Headed& a, const Headed& b) {
-                const auto order = a.head <=> b.head;
-                return order != 0 ? order < 0 : before(a.node, b.node);
+                for (std::size_t k = 0; k < a.head.size(); ++k)
+                    if (a.head[k] != b.head[k])
+                        return a.head[k] < b.head[k];
+                return before(a.node, b.node);
             });
             for (std::size_t k = 0; k < headed.size(); ++k)
                 m_waiting[k] = headed[k].node;
