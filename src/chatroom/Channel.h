@@ -383,6 +383,7 @@ private:
     void resetConnectionMenus();
     void takeTurns();
     void runReceiveLoop();
+    void takeArrived();
     void interpretQueued();
     void takeTurn(const ReceiveQueue::Turn& turn);
     void holdMembersForNames(const QString& command);
