@@ -22,7 +22,8 @@
 // are many, rather than one descent each. A Less that tells a value's head (a
 // leading part of what it compares, as a value of its own whose order agrees:
 // heads in order put their values in order) has them sorted on a compact array
-// of heads, each value read once and compared only where heads are equal.
+// of heads, each value read once and compared only where heads are equal;
+// values that wait in their order already are not sorted.
 template <class T, class Less> class RankedSet {
 public:
     RankedSet() = default;
@@ -150,9 +151,10 @@ private:
     static constexpr bool kHeads = requires(const T& value) { Less::headOf(value); };
 
     void sortWaiting() const {
-        if (m_waiting.size() < 2)
-            return; // a member joining: nothing to sort, and no array to make for it
         const auto before = [this](const Node* a, const Node* b) { return m_less(a->value, b->value); };
+        // A member joining, or members kept in order of arrival: nothing to sort.
+        if (std::is_sorted(m_waiting.begin(), m_waiting.end(), before))
+            return;
         if constexpr (kHeads) {
             struct Headed {
                 decltype(Less::headOf(std::declval<const T&>())) head;
