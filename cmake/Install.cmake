@@ -1,11 +1,12 @@
 # What `cmake --install build --prefix <prefix>` puts in place, as a desktop expects:
 #   bin/tazmir-korvu                 the program, and beside it the sounds it plays
 #   <libdir>/tazmir-korvu/webpane.so the web-pane plugin, found relative to the program
+#   <libdir>/tazmir-korvu/sound.so   the sound plugin, likewise
 #   share/applications/tazmir-korvu.desktop   the entry in the desktop's menu
 #   share/icons/hicolor/64x64/apps/tazmir-korvu.png
 
 install(TARGETS tazmir-korvu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS korvu_webpane LIBRARY DESTINATION ${KORVU_PLUGIN_INSTALL_DIR})
+install(TARGETS korvu_webpane korvu_sound LIBRARY DESTINATION ${KORVU_PLUGIN_INSTALL_DIR})
 # The program looks for its sounds in its own folder.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/send.wav DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tazmir-korvu.png

@@ -1,6 +1,7 @@
 // When the browser engine comes into the process, and what a pane does before
 // then or without it. Checks that depend on the engine not being loaded yet run
 // in a fresh copy of this program (a death test), as other tests load it.
+#include "fixtures/FreshProcess.h"
 #include "fixtures/NamedRows.h"
 #include "platform/WebBrowser.h"
 #include "platform/WebViewLoader.h"
@@ -10,24 +11,9 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QTemporaryFile>
-#include <cstdio>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
-
-// Ends the fresh process: 0 when the check held, else 1 with the reason on stderr.
-[[noreturn]] void endFreshProcess(const char* failure) {
-    if (failure)
-        std::fprintf(stderr, "%s\n", failure);
-    std::fflush(stderr);
-    _exit(failure ? 1 : 0); // no teardown of a half-started engine
-}
-
-void inFreshProcess(void (*check)()) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe"); // re-runs this program, so nothing is loaded yet
-    EXPECT_EXIT(check(), testing::ExitedWithCode(0), "");
-}
 
 void engineComesWithTheFirstShownPane() {
     PageServer server;
