@@ -23,13 +23,14 @@
 
 namespace {
 
-double peakResidentMiB() {
+// A figure of /proc/self/status in MiB: "VmHWM" (peak resident), "VmRSS".
+double statusMiB(const QByteArray& field) {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
     return -1;
 }
 
@@ -116,9 +117,10 @@ int runWorkloadHere(const QString& name, const ServerProcess& server) {
     const double lookupUs = name == QLatin1String("lookups") ? lookupMicroseconds() : 0;
     Channel& room = Channel::form();
     const int waits = waitsWithin(figureOf(figures, "start_ns"), figureOf(figures, "end_ns"));
-    std::printf("RESULT %s lookup_us=%.3f peak_mib=%.1f members=%d count=%s view_whole=%d waits=%d\n",
-                figures.constData(), lookupUs, peakResidentMiB(), room.NickCount(),
-                qPrintable(room.cmdCount->text().simplified().remove(' ')), viewWhole(room), waits);
+    std::printf(
+        "RESULT %s lookup_us=%.3f peak_mib=%.1f rss_mib=%.1f members=%d count=%s view_whole=%d waits=%d\n",
+        figures.constData(), lookupUs, statusMiB("VmHWM"), statusMiB("VmRSS"), room.NickCount(),
+        qPrintable(room.cmdCount->text().simplified().remove(' ')), viewWhole(room), waits);
     std::fflush(stdout);
     room.sock.Close(); // the server ends when the connection does
     ::waitpid(server.pid, nullptr, 0);

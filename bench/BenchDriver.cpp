@@ -64,18 +64,18 @@ QString tableRow(const QString& title, const std::vector<Result>& runs) {
         return median(values);
     };
     if (med("lookup_us") > 0)
-        return QStringLiteral("| %1 | | %2 µs per click | | | | | | %3 MiB |")
-            .arg(title, figure(med("lookup_us"), 2), figure(med("peak_mib"), 1));
+        return QStringLiteral("| %1 | | %2 µs per click | | | | | | %3 MiB | %4 MiB |")
+            .arg(title, figure(med("lookup_us"), 2), figure(med("peak_mib"), 1), figure(med("rss_mib"), 1));
     const double ms = med("total_ms");
     const double lines = med("lines");
     const double first = med("first_rate");
     const bool tenths = first > 0; // a short workload is not timed in tenths
     const double last = med("last_rate");
-    return QStringLiteral("| %1 | %2 | %3 ms | %4 ms | %5 | %6 | %7 | %8 | %9 MiB |")
+    return QStringLiteral("| %1 | %2 | %3 ms | %4 ms | %5 | %6 | %7 | %8 | %9 MiB | %10 MiB |")
         .arg(title, figure(lines), figure(ms, 1), figure(med("cpu_ms"), 1),
              figure(ms > 0 ? lines * 1000 / ms : 0), tenths ? figure(first) : "-",
              tenths ? figure(last) : "-", tenths && first > 0 ? figure(last / first, 2) : "-",
-             figure(med("peak_mib"), 1));
+             figure(med("peak_mib"), 1), figure(med("rss_mib"), 1));
 }
 
 } // namespace
@@ -100,7 +100,7 @@ int runDriver(const DriverOptions& options) {
         tables += QStringLiteral("\n%1, medians of %2 runs\n\n").arg(platform).arg(options.runs);
         tables +=
             "| workload | lines | time | client CPU | lines/s | first tenth, lines/s | last tenth, lines/s "
-            "| last/first | peak RSS |\n|---|---|---|---|---|---|---|---|---|\n";
+            "| last/first | peak RSS | RSS at the end |\n|---|---|---|---|---|---|---|---|---|---|\n";
         for (const QString& workload : workloads) {
             std::vector<Result> runs;
             for (int k = 0; k < options.runs; ++k) {

@@ -2,8 +2,9 @@
 // what a real server sends to the room window's socket, with the window shown
 // under Xvfb and on the offscreen platform. Each run times from the first byte
 // until the client answers a PING sent after the workload, and prints lines a
-// second, the first tenth against the last, and peak resident memory. The server
-// runs in a process of its own, so the client's memory and CPU are its alone.
+// second, the first tenth against the last, and resident memory at its peak and
+// at the end. The server runs in a process of its own, so the client's memory
+// and CPU are its alone.
 //
 //   bench_receive_path [--workloads names,members,...] [--platforms xvfb,offscreen]
 //                      [--runs 3] [--scale 1.0]

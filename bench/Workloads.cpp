@@ -147,12 +147,22 @@ Workload lookups(double scale) {
             {}};
 }
 
+// A chat-only session at rest: the room joined with its members and a pane of
+// text; the table's last column is its resident memory.
+Workload idleRoom(double) {
+    std::vector<QByteArray> lines = withOwnJoinFirst(namesReply(members("member", 1000)));
+    const std::vector<QByteArray> text = roomText(1000);
+    lines.insert(lines.end(), text.begin(), text.end());
+    return {"idle", "idle in a room of 1,000 members with 1,000 lines", lines, {}, {}};
+}
+
 using Maker = Workload (*)(double);
 
 const std::vector<std::pair<QString, Maker>>& makers() {
     static const std::vector<std::pair<QString, Maker>> table{
         {"names", names},           {"members", comingAndGoing}, {"text", roomText},
         {"variants", caseVariants}, {"leaving", bigRoomLeaving}, {"lookups", lookups},
+        {"idle", idleRoom},
     };
     return table;
 }
