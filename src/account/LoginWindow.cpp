@@ -4,6 +4,7 @@
 #include "account/LoginDesign.h"
 #include "chatroom/DebugWin.h"
 #include "platform/ScreenCentre.h"
+#include "platform/StretchedPicture.h"
 #include "platform/TwipsGeometry.h"
 #include "widgets/DialogLook.h"
 #include "widgets/ProgramPictures.h"
@@ -37,10 +38,9 @@ QLabel* newLabel(QWidget* client, const QString& text, const TwipsRect& design,
 }
 
 QLabel* newPicture(QWidget* client, const QPixmap& picture, const TwipsRect& design, bool stretched) {
-    auto* label = new QLabel(client);
+    auto* label = stretched ? new StretchedPicture(client) : new QLabel(client);
     setTwipsGeometry(*label, design);
     label->setPixmap(picture);
-    label->setScaledContents(stretched);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
