@@ -8,9 +8,9 @@ namespace {
 SoundPlayer* loadedPlayer() {
     static SoundPlayer* player = [] {
         QString reason; // a missing plugin means silence, as a missing audio device does
-        return qobject_cast<SoundPlayer*>(loadProgramPlugin(programPluginFile(QStringLiteral(KORVU_SOUND_PLUGIN)),
-                                                            SoundPlayer_iid, QStringLiteral("sound plugin"),
-                                                            reason));
+        return qobject_cast<SoundPlayer*>(
+            loadProgramPlugin(programPluginFile(QStringLiteral(KORVU_SOUND_PLUGIN)), SoundPlayer_iid,
+                              QStringLiteral("sound plugin"), reason));
     }();
     return player;
 }
