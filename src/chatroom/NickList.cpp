@@ -2,6 +2,38 @@
 
 namespace {
 
+constexpr QStringView kRanks = u"~&@%+";
+
+// Sets the entry's flags from every rank character of name ("~", "&" and "@"
+// mark an operator, "%" a half-operator, "+" a voice) and returns how many of
+// them lead the name, or -1 when one stands further in.
+qsizetype takeRanks(const QString& name, NickEntry& entry) {
+    qsizetype leading = 0;
+    bool inside = false;
+    for (qsizetype k = 0; k < name.size(); ++k) {
+        switch (name[k].unicode()) {
+        case u'~':
+        case u'&':
+        case u'@':
+            entry.Op = true;
+            break;
+        case u'%':
+            entry.Helper = true;
+            break;
+        case u'+':
+            entry.Voice = true;
+            break;
+        default:
+            continue;
+        }
+        if (k == leading)
+            ++leading;
+        else
+            inside = true;
+    }
+    return inside ? -1 : leading;
+}
+
 // The item's text for an entry made from name: mostly the name as it came, and
 // then the two share it.
 QString itemTextFor(const QString& name, const NickEntry& entry) {
@@ -14,18 +46,14 @@ QString itemTextFor(const QString& name, const NickEntry& entry) {
 } // namespace
 
 bool NickList::add(const QString& name) {
+    NickEntry entry;
+    const qsizetype leading = takeRanks(name, entry);
     QString spare;
-    const QStringView nick = textWithout(name, u"~&@%+", spare);
+    const QStringView nick =
+        leading >= 0 ? QStringView(name).sliced(leading) : textWithout(name, kRanks, spare);
     // A name of prefixes alone would leave an entry that nothing could remove.
     if (nick.isEmpty())
         return false;
-    NickEntry entry;
-    // "~", "&" and "@" all mark an operator; "%" a half-operator; "+" a voice.
-    for (const QChar c : name) {
-        entry.Op = entry.Op || c == u'~' || c == u'&' || c == u'@';
-        entry.Helper = entry.Helper || c == u'%';
-        entry.Voice = entry.Voice || c == u'+';
-    }
     entry.Nick = nick.size() == name.size() ? name : nick.toString();
     NickListModel::Item* item = m_model.add(itemTextFor(name, entry));
     m_index.fileArrival(m_members.insertLater(RoomMember{m_nextId++, std::move(entry)}), item);
