@@ -18,7 +18,7 @@ constexpr std::array<char16_t, 128> kAsciiPlaces = [] {
 
 NickListModel::NickListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-char16_t NickListModel::placedUnitAt(QStringView key, qsizetype k) {
+Q_ALWAYS_INLINE char16_t NickListModel::placedUnitAt(QStringView key, qsizetype k) {
     const char16_t c = key[k].unicode();
     return c < kAsciiPlaces.size() ? kAsciiPlaces[c] : placeUnit(foldedWideUnitAt(key, k));
 }
