@@ -16,10 +16,12 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
