@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kMinLinesForTenths = 10000;
 
 QString figure(double value, int decimals = 0) {
     return QString::number(value, 'f', decimals);
@@ -27,20 +26,18 @@ QString tableRow(const QString& title, const std::vector<Result>& runs) {
         return median(values);
     };
     if (med("lookup_us") > 0)
-        return QStringLiteral("| %1 | | %2 µs per click | | | | | | %3 MiB |")
-            .arg(title, figure(med("lookup_us"), 2), figure(med("peak_mib"), 1));
+        return QStringLiteral("| %1 | | %2 µs per click | | | | | | %3 MiB | %4 MiB |")
+            .arg(title, figure(med("lookup_us"), 2), figure(med("peak_mib"), 1), figure(med("rss_mib"), 1));
     const double ms = med("total_ms");
     const double lines = med("lines");
-    // A tenth of a short workload lasts a few milliseconds: about as long as the
-    // client may hold an answer before sending it, so no rate can be read from it.
-    const bool tenths = lines >= kMinLinesForTenths;
     const double first = med("first_rate");
+    const bool tenths = first > 0; // a short workload is not timed in tenths
     const double last = med("last_rate");
-    return QStringLiteral("| %1 | %2 | %3 ms | %4 ms | %5 | %6 | %7 | %8 | %9 MiB |")
+    return QStringLiteral("| %1 | %2 | %3 ms | %4 ms | %5 | %6 | %7 | %8 | %9 MiB | %10 MiB |")
         .arg(title, figure(lines), figure(ms, 1), figure(med("cpu_ms"), 1),
              figure(ms > 0 ? lines * 1000 / ms : 0), tenths ? figure(first) : "-",
              tenths ? figure(last) : "-", tenths && first > 0 ? figure(last / first, 2) : "-",
-             figure(med("peak_mib"), 1));
+             figure(med("peak_mib"), 1), figure(med("rss_mib"), 1));
 }
 
 } // namespace
@@ -80,6 +77,9 @@ bool runChild(const QStringList& arguments, const QString& platform, const QStri
                 result.insert(QString::fromLatin1(pair.left(at)), pair.mid(at + 1).toDouble());
         }
     }
+    if (result.value("waits") > 0)
+        std::fprintf(stderr, "%s %s: a handler waited in the timed span; the run is left out\n",
+                     qPrintable(platform), qPrintable(arguments.join(' ')));
     return child.exitCode() == 0 && !result.isEmpty();
 }
 
@@ -94,12 +94,16 @@ int runDriver(const DriverOptions& options) {
         }
     }
     bool allRan = true;
-    QString tables;
+    QString tables = QStringLiteral(
+        "Each time runs from the server's first byte until the client answers a PING sent after the "
+        "workload.\nNo workload holds a line whose handler waits (such as a 332, which pauses), and a run "
+        "in which a handler waited is left out:\na PING behind a waiting handler is answered out of "
+        "turn, before the lines ahead of it are handled.\n");
     for (const QString& platform : options.platforms) {
         tables += QStringLiteral("\n%1, medians of %2 runs\n\n").arg(platform).arg(options.runs);
         tables +=
             "| workload | lines | time | client CPU | lines/s | first tenth, lines/s | last tenth, lines/s "
-            "| last/first | peak RSS |\n|---|---|---|---|---|---|---|---|---|\n";
+            "| last/first | peak RSS | RSS at the end |\n|---|---|---|---|---|---|---|---|---|---|\n";
         for (const QString& workload : workloads) {
             std::vector<Result> runs;
             for (int k = 0; k < options.runs; ++k) {

@@ -95,8 +95,10 @@ qint64 quietCpuNs(pid_t client, const std::function<void()>& eachWindow = {}) {
 }
 
 QByteArray playShape(LoopbackServer& server, const Shape& shape, int bytes, pid_t client) {
-    const QByteArray before = shape.before(bytes);
-    if (!before.isEmpty() && !playUntimed(server, before + "\r\n"))
+    QByteArray before = ownJoin() + "\r\n";
+    if (const QByteArray line = shape.before(bytes); !line.isEmpty())
+        before += line + "\r\n";
+    if (!playUntimed(server, before))
         return "total_ms=0.000";
     // The client's connect handler pauses for a second after connecting.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));

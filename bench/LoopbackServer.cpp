@@ -54,6 +54,7 @@ std::vector<qint64> LoopbackServer::play(const QByteArray& stream, const QList<Q
     QByteArray received;
     qsizetype written = 0;
     const qint64 start = nowNs();
+    m_startNs = start;
     while (answered.size() < static_cast<std::size_t>(tokens.size())) {
         pollfd fd{m_peer, static_cast<short>(POLLIN | (written < stream.size() ? POLLOUT : 0)), 0};
         if (::poll(&fd, 1, kAnswerWaitMs) <= 0 || (fd.revents & (POLLERR | POLLHUP)))

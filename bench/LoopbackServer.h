@@ -20,6 +20,8 @@ public:
     // Writes stream and reads until a "PONG :token" has come for every token, in
     // order; the nanoseconds from the first byte written to each PONG.
     std::vector<qint64> play(const QByteArray& stream, const QList<QByteArray>& tokens);
+    // When the last play began, on the steady clock in nanoseconds.
+    qint64 startedAt() const { return m_startNs; }
     // Reads and drops what the client sends until it closes the connection.
     void waitForClose();
 
@@ -27,4 +29,5 @@ private:
     int m_listener = -1;
     int m_peer = -1;
     int m_port = 0;
+    qint64 m_startNs = 0;
 };

@@ -10,7 +10,8 @@
 //   room      100,000 room messages with colours, smileys and links, in tenths:
 //             lines a second, the first and the last tenth, peak resident memory
 //   members   50,000 JOIN/PART/NICK/QUIT lines in a room of 1,000 members
-//   flood     1,000,000 room messages, sent in runs: resident memory after each 100,000
+//   flood     1,000,000 room messages, sent in runs: resident memory after each 100,000,
+//             and lines a second over the whole flood
 //   stream    1,000,000 lines of every length from a server of its own process at
 //             30,000 lines a second: resident memory, how far the client falls behind
 //   words     one PRIVMSG line of 1,000,000 bytes of words
@@ -252,6 +253,8 @@ void flood() {
     const int step = scaled(100000);
     constexpr int kRun = 1000;
     clearPane();
+    QElapsedTimer clock;
+    clock.start();
     for (int part = 1; part <= 10; ++part) {
         for (int sent = 0; sent < step; sent += kRun)
             server().run(qEnvironmentVariableIsSet("KORVU_BENCH_CHAT_FLOOD")
@@ -261,6 +264,7 @@ void flood() {
         report(QByteArray("rss_MiB_at_" + QByteArray::number(part * step) + "_lines").constData(),
                mebibytes(statusKiB("VmRSS")));
     }
+    report("lines_per_s", 10.0 * step / (clock.nsecsElapsed() / 1e9));
     report("peak_rss_MiB", mebibytes(statusKiB("VmHWM")));
 }
 

@@ -2,8 +2,9 @@
 // what a real server sends to the room window's socket, with the window shown
 // under Xvfb and on the offscreen platform. Each run times from the first byte
 // until the client answers a PING sent after the workload, and prints lines a
-// second, the first tenth against the last, and peak resident memory. The server
-// runs in a process of its own, so the client's memory and CPU are its alone.
+// second, the first tenth against the last, and resident memory at its peak and
+// at the end. The server runs in a process of its own, so the client's memory
+// and CPU are its alone.
 //
 //   bench_receive_path [--workloads names,members,...] [--platforms xvfb,offscreen]
 //                      [--runs 3] [--scale 1.0]
@@ -11,7 +12,6 @@
 #include "BenchClient.h"
 #include "BenchDriver.h"
 #include "Workloads.h"
-#include "platform/HeapPages.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -25,7 +25,6 @@ int runChild(int argc, char** argv, const QString& workload, double scale) {
 } // namespace
 
 int main(int argc, char** argv) {
-    startWithHugeHeapPages(argv); // a run's process starts as the program does
     QStringList args;
     for (int k = 1; k < argc; ++k)
         args << QString::fromLocal8Bit(argv[k]);

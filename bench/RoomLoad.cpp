@@ -1,11 +1,13 @@
 #include "RoomLoad.h"
 
 #include "chatroom/Channel.h"
+#include "platform/Waits.h"
 #include "support/Globals.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <cstdio>
 
 LoopbackServer::LoopbackServer() {
     m_server.listen(QHostAddress::LocalHost, 0);
@@ -28,11 +30,19 @@ void LoopbackServer::run(const QList<QByteArray>& lines) {
     const QByteArray token = "done" + QByteArray::number(++m_round);
     stream += "PING :" + token + "\r\n";
     m_received.clear();
+    int waits = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&Waits::instance(), &Waits::began, [&waits] { ++waits; });
     m_peer->write(stream);
     while (!m_received.contains("PONG :" + token)) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         m_received += m_peer->readAll();
     }
+    QObject::disconnect(counting);
+    // A PING behind a handler that waits is answered out of turn: its PONG then
+    // comes before the lines ahead of it are handled, and the time means nothing.
+    if (waits > 0)
+        std::fprintf(stderr, "a handler waited during a run: its time is not valid\n");
 }
 
 LoopbackServer& server() {

@@ -16,7 +16,8 @@ public:
     LoopbackServer();
 
     // Writes the lines as fast as the connection takes them, as a busy server
-    // does, and returns once the room window has handled all of them.
+    // does, and returns once the room window has handled all of them. Lines whose
+    // handler waits (a 332) do not belong here: it says so on standard error.
     void run(const QList<QByteArray>& lines);
 
 private:

@@ -23,20 +23,25 @@ struct Figures {
     double cpuMs = 0;
     double firstTenthRate = 0;
     double lastTenthRate = 0;
+    qint64 startNs = 0; // the timed span on the steady clock, which the client shares
+    qint64 endNs = 0;
 };
 
-// The lead lines, then the body in tenths, a PING after each and one at the end.
+// The lead lines, then the body (in tenths where it is long enough), a PING
+// after each part and one at the end.
 Figures playTimed(LoopbackServer& server, const Workload& work, pid_t client) {
     QByteArray stream = joined(work.lead) + ping("lead");
     QList<QByteArray> tokens{"lead"};
-    const std::size_t tenth = std::max<std::size_t>(1, work.body.size() / 10);
-    std::vector<std::size_t> tenthSizes;
-    for (std::size_t at = 0; at < work.body.size(); at += tenth) {
-        const std::size_t end = std::min(work.body.size(), at + tenth);
+    const std::size_t part = work.body.size() >= kMinLinesForTenths
+                                 ? work.body.size() / 10
+                                 : std::max<std::size_t>(1, work.body.size());
+    std::vector<std::size_t> partSizes;
+    for (std::size_t at = 0; at < work.body.size(); at += part) {
+        const std::size_t end = std::min(work.body.size(), at + part);
         for (std::size_t k = at; k < end; ++k)
             stream += work.body[k] + "\r\n";
-        tenthSizes.push_back(end - at);
-        tokens.append("tenth" + QByteArray::number(static_cast<qsizetype>(tenthSizes.size())));
+        partSizes.push_back(end - at);
+        tokens.append("part" + QByteArray::number(static_cast<qsizetype>(partSizes.size())));
         stream += ping(tokens.last());
     }
     tokens.append("end");
@@ -46,15 +51,17 @@ Figures playTimed(LoopbackServer& server, const Workload& work, pid_t client) {
     Figures figures;
     figures.cpuMs = static_cast<double>(clientCpuNs(client) - cpuBefore) / 1e6;
     figures.lines = static_cast<int>(work.lead.size() + work.body.size());
+    figures.startNs = server.startedAt();
     if (times.size() != static_cast<std::size_t>(tokens.size()))
         return figures; // the connection broke
     figures.totalMs = static_cast<double>(times.back()) / 1e6;
-    const auto rateOfTenth = [&](std::size_t k) {
-        return static_cast<double>(tenthSizes[k]) * 1e9 / static_cast<double>(times[k + 1] - times[k]);
+    figures.endNs = figures.startNs + times.back();
+    const auto rateOfPart = [&](std::size_t k) {
+        return static_cast<double>(partSizes[k]) * 1e9 / static_cast<double>(times[k + 1] - times[k]);
     };
-    if (!tenthSizes.empty()) {
-        figures.firstTenthRate = rateOfTenth(0);
-        figures.lastTenthRate = rateOfTenth(tenthSizes.size() - 1);
+    if (partSizes.size() > 1) {
+        figures.firstTenthRate = rateOfPart(0);
+        figures.lastTenthRate = rateOfPart(partSizes.size() - 1);
     }
     return figures;
 }
@@ -69,18 +76,21 @@ QByteArray playWorkload(LoopbackServer& server, const QString& name, double scal
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         figures = playTimed(server, work, client);
     }
-    return QStringLiteral("lines=%1 total_ms=%2 cpu_ms=%3 first_rate=%4 last_rate=%5")
+    return QStringLiteral("lines=%1 total_ms=%2 cpu_ms=%3 first_rate=%4 last_rate=%5 start_ns=%6 end_ns=%7")
         .arg(figures.lines)
         .arg(figures.totalMs, 0, 'f', 3)
         .arg(figures.cpuMs, 0, 'f', 3)
         .arg(figures.firstTenthRate, 0, 'f', 1)
         .arg(figures.lastTenthRate, 0, 'f', 1)
+        .arg(figures.startNs)
+        .arg(figures.endNs)
         .toLatin1();
 }
 
+// The client registers; what it joins, and when, is the play's (a workload's
+// own JOIN may be part of what it times).
 [[noreturn]] void serve(LoopbackServer& server, const ServerProcess::Play& play, pid_t client, int out) {
-    const QByteArray welcome =
-        ":irc.bench 001 " + kBenchNick + " :Welcome\r\n:" + kBenchNick + "!u@h JOIN :" + kBenchRoom + "\r\n";
+    const QByteArray welcome = ":irc.bench 001 " + kBenchNick + " :Welcome\r\n";
     QByteArray figures = "total_ms=0.000"; // what a client that never registered tells
     if (server.accept() && playUntimed(server, welcome))
         figures = play(server, client);

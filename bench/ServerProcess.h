@@ -17,7 +17,8 @@ struct ServerProcess {
     int port = 0;
     int figuresFd = -1; // the line comes here once the workload is played
 
-    // What the server plays once the client has registered and joined the room;
+    // What the server plays once the client has registered (joining the room is
+    // the play's, before or within what it times);
     // returns the figures, as "name=value" pairs separated by blanks.
     using Play = std::function<QByteArray(LoopbackServer& server, pid_t client)>;
 

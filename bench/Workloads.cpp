@@ -97,34 +97,41 @@ std::vector<QByteArray> roomText(int count) {
     return lines;
 }
 
+std::vector<QByteArray> withOwnJoinFirst(std::vector<QByteArray> lines) {
+    lines.insert(lines.begin(), ownJoin());
+    return lines;
+}
+
+// The join burst a real server sends: the own JOIN, the names reply, its end.
 Workload names(double scale) {
     return {"names",
-            "names reply, 20,000 members in 353 lines",
+            "join burst: own JOIN, 20,000 members in 353 lines, 366",
             {},
             {},
-            namesReply(members("member", scaled(20000, scale)))};
+            withOwnJoinFirst(namesReply(members("member", scaled(20000, scale))))};
 }
 
 Workload comingAndGoing(double scale) {
     return {"members",
             "50,000 JOIN/PART/NICK/QUIT, room of 1,000",
-            namesReply(members("member", 1000)),
+            withOwnJoinFirst(namesReply(members("member", 1000))),
             {},
             comingAndGoing(scaled(50000, scale), 1000)};
 }
 
 Workload roomText(double scale) {
-    return {"text", "100,000 room messages", {}, {}, roomText(scaled(100000, scale))};
+    return {"text", "100,000 room messages", {ownJoin()}, {}, roomText(scaled(100000, scale))};
 }
 
 Workload caseVariants(double scale) {
     const std::vector<QByteArray> names = caseVariants(scaled(20000, scale));
-    return {"variants", "20,000 case variants join, then leave", {}, namesReply(names), leaving(names)};
+    return {
+        "variants", "20,000 case variants join, then leave", {ownJoin()}, namesReply(names), leaving(names)};
 }
 
 Workload bigRoomLeaving(double scale) {
     const std::vector<QByteArray> names = members("member", scaled(50000, scale));
-    return {"leaving", "50,000 members arrive, then leave", {}, namesReply(names), leaving(names)};
+    return {"leaving", "50,000 members arrive, then leave", {ownJoin()}, namesReply(names), leaving(names)};
 }
 
 // The room the nick-list pop-up asks about; the look-ups themselves are timed
@@ -133,7 +140,20 @@ Workload lookups(double scale) {
     std::vector<QByteArray> names = members("member", scaled(20000, scale));
     const std::vector<QByteArray> variants = caseVariants(scaled(20000, scale));
     names.insert(names.end(), variants.begin(), variants.end());
-    return {"lookups", "pop-up look-ups, 20,000 members + 20,000 variants", namesReply(names), {}, {}};
+    return {"lookups",
+            "pop-up look-ups, 20,000 members + 20,000 variants",
+            withOwnJoinFirst(namesReply(names)),
+            {},
+            {}};
+}
+
+// A chat-only session at rest: the room joined with its members and a pane of
+// text; the table's last column is its resident memory.
+Workload idleRoom(double) {
+    std::vector<QByteArray> lines = withOwnJoinFirst(namesReply(members("member", 1000)));
+    const std::vector<QByteArray> text = roomText(1000);
+    lines.insert(lines.end(), text.begin(), text.end());
+    return {"idle", "idle in a room of 1,000 members with 1,000 lines", lines, {}, {}};
 }
 
 using Maker = Workload (*)(double);
@@ -142,6 +162,7 @@ const std::vector<std::pair<QString, Maker>>& makers() {
     static const std::vector<std::pair<QString, Maker>> table{
         {"names", names},           {"members", comingAndGoing}, {"text", roomText},
         {"variants", caseVariants}, {"leaving", bigRoomLeaving}, {"lookups", lookups},
+        {"idle", idleRoom},
     };
     return table;
 }
@@ -165,6 +186,10 @@ std::vector<QByteArray> namesReply(const std::vector<QByteArray>& names) {
         lines.push_back(line);
     lines.push_back(":irc.bench 366 " + kBenchNick + " " + kBenchRoom + " :End of NAMES list");
     return lines;
+}
+
+QByteArray ownJoin() {
+    return ":" + kBenchNick + "!u@h JOIN :" + kBenchRoom;
 }
 
 QStringList workloadNames() {

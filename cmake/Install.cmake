@@ -1,6 +1,7 @@
 # What `cmake --install build --prefix <prefix>` puts in place, as a desktop expects:
 #   bin/tazmir-korvu                 the program
 #   <libdir>/tazmir-korvu/webpane.so the web-pane plugin, found relative to the program
+#   <libdir>/tazmir-korvu/sound.so   the sound plugin, likewise
 #   share/tazmir-korvu/send.wav      its data files, found relative to the program
 #   share/metainfo/net.example.korvu.tazmirkorvu.metainfo.xml   its entry in software centres
 #   share/applications/tazmir-korvu.desktop   the entry in the desktop's menu
@@ -8,7 +9,7 @@
 #   share/icons/hicolor/scalable/apps/tazmir-korvu.svg
 
 install(TARGETS tazmir-korvu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS korvu_webpane LIBRARY DESTINATION ${KORVU_PLUGIN_INSTALL_DIR})
+install(TARGETS korvu_webpane korvu_sound LIBRARY DESTINATION ${KORVU_PLUGIN_INSTALL_DIR})
 # The program looks for its data files relative to its own folder.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/send.wav DESTINATION ${KORVU_DATA_INSTALL_DIR})
 # What software centres list, named after its component id.

@@ -6,6 +6,7 @@
 #include "chatroom/DebugWin.h"
 #include "platform/ScreenCentre.h"
 #include "platform/Twips.h"
+#include "platform/StretchedPicture.h"
 #include "platform/TwipsGeometry.h"
 #include "widgets/DialogLook.h"
 #include "widgets/ProgramPictures.h"
@@ -39,10 +40,9 @@ QLabel* newLabel(QWidget* client, const QString& text, const TwipsRect& design,
 }
 
 QLabel* newPicture(QWidget* client, const QPixmap& picture, const TwipsRect& design, bool stretched) {
-    auto* label = new QLabel(client);
+    auto* label = stretched ? new StretchedPicture(client) : new QLabel(client);
     setTwipsGeometry(*label, design);
     label->setPixmap(picture);
-    label->setScaledContents(stretched);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }

@@ -1,7 +1,6 @@
 #include "account/frmSplash.h"
 #include "chatroom/RegisterWindows.h"
 #include "platform/DisplayPlatform.h"
-#include "platform/HeapPages.h"
 #include "platform/ProgramNames.h"
 #include "platform/ScreenFonts.h"
 #include "platform/ShownWindows.h"
@@ -12,7 +11,6 @@
 // The splash opens the program; the sign-in window it hands over to carries
 // the rest of the start-up.
 int main(int argc, char** argv) {
-    startWithHugeHeapPages(argv);
     prepareWebEngine();
     ApplicationArguments arguments(argc, argv);
     QApplication app(arguments.count(), arguments.values());

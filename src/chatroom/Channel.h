@@ -390,6 +390,7 @@ private:
     void resetConnectionMenus();
     void takeTurns();
     void runReceiveLoop();
+    void takeArrived();
     void interpretQueued();
     void takeTurn(const ReceiveQueue::Turn& turn);
     void holdMembersForNames(const QString& command);

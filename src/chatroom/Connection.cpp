@@ -121,12 +121,19 @@ void Channel::runReceiveLoop() {
         batchTime.start();
         do {
             interpretQueued();
-            if (sock.bytesAvailable() > 0)
-                queueArrived(sock.GetData());
+            takeArrived();
         } while (!RecvQueue.empty() && batchTime.elapsed() < kBatchMs && !programEnding());
         releaseHeldMembers();
     }
     m_receiving = false;
+}
+
+// What the socket has read is queued. Within a run of names lines the network
+// is read as well: a run that arrives in several reads is then told to the nick
+// list once, not once for each read with the list drawn in between.
+void Channel::takeArrived() {
+    if (m_holdingMembers ? sock.readArrived() : sock.bytesAvailable() > 0)
+        queueArrived(sock.GetData());
 }
 
 // The turns queued now; what arrives meanwhile waits for the next round.

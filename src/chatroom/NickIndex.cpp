@@ -26,11 +26,14 @@ void NickIndex::fileMember(RoomMember* member) {
     fileMemberIn(m_slots.obtain(member->entry.Nick), member);
 }
 
-void NickIndex::fileMemberIn(Slot& slot, RoomMember* member) {
+NickIndex::Slot& NickIndex::fileMemberIn(Slot& slot, RoomMember* member) {
     const QString& nick = member->entry.Nick;
     slot.members.insert(member);
-    const QString folded = foldedNick(nick);
-    (folded == nick ? slot : m_slots.obtain(folded)).foldedMembers.insert(member);
+    QString spare;
+    const QStringView folded = foldedNick(nick, spare);
+    Slot& foldedSlot = folded.data() == nick.data() ? slot : m_slots.obtain(folded);
+    foldedSlot.foldedMembers.insert(member);
+    return foldedSlot;
 }
 
 void NickIndex::unfileMember(RoomMember* member) {
@@ -39,34 +42,29 @@ void NickIndex::unfileMember(RoomMember* member) {
     unfile(foldedNick(nick), &Slot::foldedMembers, member);
 }
 
-void NickIndex::fileItem(Item* item) {
-    QString spare;
-    const QStringView bare = textWithout(item->text, kRanks, spare);
-    fileItemIn(m_slots.obtain(bare), bare, item);
-}
-
-void NickIndex::fileItemIn(Slot& bareSlot, QStringView bare, Item* item) {
-    QString spare[2];
-    const QStringView stripped = textWithout(item->text, Modes, spare[0]);
-    const QStringView folded = foldedNick(stripped, spare[1]);
+void NickIndex::fileItem(Item* item, const QString& text) {
+    QString spare[3];
+    const QStringView bare = textWithout(text, kRanks, spare[0]);
+    const QStringView stripped = textWithout(text, Modes, spare[1]);
+    const QStringView folded = foldedNick(stripped, spare[2]);
+    Slot& bareSlot = m_slots.obtain(bare);
     bareSlot.itemsWithoutRanks.insert(item);
     Slot& strippedSlot = stripped == bare ? bareSlot : m_slots.obtain(stripped);
     strippedSlot.itemsWithoutModes.insert(item);
     (folded == stripped ? strippedSlot : m_slots.obtain(folded)).foldedItems.insert(item);
 }
 
-void NickIndex::fileMemberAndItem(RoomMember* member, Item* item) {
+void NickIndex::fileArrival(RoomMember* member, Item* item) {
     Slot& slot = m_slots.obtain(member->entry.Nick);
-    fileMemberIn(slot, member);
-    QString spare;
-    const QStringView bare = textWithout(item->text, kRanks, spare);
-    fileItemIn(bare == member->entry.Nick ? slot : m_slots.obtain(bare), bare, item);
+    slot.itemsWithoutRanks.insert(item);
+    slot.itemsWithoutModes.insert(item);
+    fileMemberIn(slot, member).foldedItems.insert(item);
 }
 
-void NickIndex::unfileItem(Item* item) {
+void NickIndex::unfileItem(Item* item, const QString& text) {
     QString spare[3];
-    const QStringView stripped = textWithout(item->text, Modes, spare[0]);
-    unfile(textWithout(item->text, kRanks, spare[1]), &Slot::itemsWithoutRanks, item);
+    const QStringView stripped = textWithout(text, Modes, spare[0]);
+    unfile(textWithout(text, kRanks, spare[1]), &Slot::itemsWithoutRanks, item);
     unfile(stripped, &Slot::itemsWithoutModes, item);
     unfile(foldedNick(stripped, spare[2]), &Slot::foldedItems, item);
 }

@@ -33,15 +33,17 @@ public:
     // "+" deleted; the same without regard to case.
     enum class ItemNick { WithoutRanks, WithoutModes, WithoutModesIgnoringCase };
 
-    // Files by the entry's nick and the item's text as they are now: unfile
-    // before either changes.
+    // Files by the entry's nick and by the text the item shows: unfile before
+    // either changes.
     void fileMember(RoomMember* member);
     void unfileMember(RoomMember* member);
-    void fileItem(Item* item);
-    void unfileItem(Item* item);
-    // The same as filing both: a member's nick is mostly its item's text without
-    // ranks, so their slot is looked up once.
-    void fileMemberAndItem(RoomMember* member, Item* item);
+    void fileItem(Item* item, const QString& text);
+    void unfileItem(Item* item, const QString& text);
+    // The same as filing both for a member as it arrives: its nick holds no rank
+    // character and its item shows the nick after at most a "@" or "+", so every
+    // form of the item is the nick's, and the nick's slot (with its folded one)
+    // is looked up once.
+    void fileArrival(RoomMember* member, Item* item);
 
     RoomMember* firstMember(const QString& nick) const;
     RoomMember* firstMemberIgnoringCase(const QString& nick) const;
@@ -63,10 +65,9 @@ private:
     using Slots = TextKeyedTable<Slot>;
 
     template <class Group, class T> void unfile(QStringView key, Group Slot::*group, T* value);
-    // Files member under slot, its exact nick's, and its folded nick.
-    void fileMemberIn(Slot& slot, RoomMember* member);
-    // Files item under its forms, the first of which (without ranks) is bare's slot.
-    void fileItemIn(Slot& bareSlot, QStringView bare, Item* item);
+    // Files member under slot, its exact nick's, and under its folded nick; returns
+    // the folded nick's slot.
+    Slot& fileMemberIn(Slot& slot, RoomMember* member);
 
     Slots m_slots;
 };

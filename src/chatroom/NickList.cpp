@@ -1,33 +1,73 @@
 #include "chatroom/NickList.h"
 
+namespace {
+
+constexpr QStringView kRanks = u"~&@%+";
+
+// Sets the entry's flags from every rank character of name ("~", "&" and "@"
+// mark an operator, "%" a half-operator, "+" a voice) and returns how many of
+// them lead the name, or -1 when one stands further in.
+qsizetype takeRanks(const QString& name, NickEntry& entry) {
+    qsizetype leading = 0;
+    bool inside = false;
+    for (qsizetype k = 0; k < name.size(); ++k) {
+        switch (name[k].unicode()) {
+        case u'~':
+        case u'&':
+        case u'@':
+            entry.Op = true;
+            break;
+        case u'%':
+            entry.Helper = true;
+            break;
+        case u'+':
+            entry.Voice = true;
+            break;
+        default:
+            continue;
+        }
+        if (k == leading)
+            ++leading;
+        else
+            inside = true;
+    }
+    return inside ? -1 : leading;
+}
+
+// The item's text for an entry made from name: mostly the name as it came, and
+// then the two share it.
+QString itemTextFor(const QString& name, const NickEntry& entry) {
+    const QStringView prefix = rankPrefix(entry);
+    const bool asItCame = name.size() == prefix.size() + entry.Nick.size() && name.startsWith(prefix) &&
+                          QStringView(name).sliced(prefix.size()) == entry.Nick;
+    return asItCame ? name : NickWithPrefix(entry);
+}
+
+} // namespace
+
 bool NickList::add(const QString& name) {
+    NickEntry entry;
+    const qsizetype leading = takeRanks(name, entry);
     QString spare;
-    const QStringView nick = textWithout(name, u"~&@%+", spare);
+    const QStringView nick =
+        leading >= 0 ? QStringView(name).sliced(leading) : textWithout(name, kRanks, spare);
     // A name of prefixes alone would leave an entry that nothing could remove.
     if (nick.isEmpty())
         return false;
-    NickEntry entry;
-    // "~", "&" and "@" all mark an operator; "%" a half-operator; "+" a voice.
-    for (const QChar c : name) {
-        entry.Op = entry.Op || c == u'~' || c == u'&' || c == u'@';
-        entry.Helper = entry.Helper || c == u'%';
-        entry.Voice = entry.Voice || c == u'+';
-    }
     entry.Nick = nick.size() == name.size() ? name : nick.toString();
-    RoomMember* member = m_members.insertLater(RoomMember{m_nextId++, entry});
-    // The item's text is mostly the name as it came: then the two share it.
-    const QString text = NickWithPrefix(entry);
-    m_index.fileMemberAndItem(member, m_model.add(text == name ? name : text));
+    NickListModel::Item* item = m_model.add(itemTextFor(name, entry));
+    m_index.fileArrival(m_members.insertLater(RoomMember{m_nextId++, std::move(entry)}), item);
     return true;
 }
 
 void NickList::list(const NickEntry& entry) {
-    m_index.fileItem(m_model.add(NickWithPrefix(entry)));
+    const QString text = NickWithPrefix(entry);
+    m_index.fileItem(m_model.add(text), text);
 }
 
 void NickList::unlist(NickListModel::Item* item) {
     const int row = m_model.rowOf(*item);
-    m_index.unfileItem(item);
+    m_index.unfileItem(item, m_model.textOf(*item));
     m_model.removeAt(row);
 }
 
@@ -59,9 +99,10 @@ bool NickList::rename(const QString& oldNick, const QString& newNick) {
         return false;
     // An item whose entry is gone keeps its text: there is no entry to show.
     if (member) {
-        m_index.unfileItem(item);
-        m_model.replaceTextAt(m_model.rowOf(*item), NickWithPrefix(member->entry));
-        m_index.fileItem(item);
+        const QString text = NickWithPrefix(member->entry);
+        m_index.unfileItem(item, m_model.textOf(*item));
+        m_model.replaceTextAt(m_model.rowOf(*item), text);
+        m_index.fileItem(item, text);
     }
     return true;
 }

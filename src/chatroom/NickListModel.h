@@ -3,6 +3,7 @@
 #include "chatroom/RankedSet.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <array>
 #include <cstdint>
 
@@ -16,15 +17,14 @@ class NickListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     struct Item {
-        QString folded; // the text the item was added with, folded (shared with it when that changes nothing)
-        quint64 seq;    // tells apart items whose texts sort alike, in order of arrival
-        QString text;
+        QString key; // the text the item was added with: its place; compared folded unit by unit
+        quint64 seq; // tells apart items whose texts sort alike, in order of arrival
     };
     // The order of the list; on addresses too, for indexes of items.
     struct ByPlace {
         bool operator()(const Item& a, const Item& b) const;
         bool operator()(const Item* a, const Item* b) const { return (*this)(*a, *b); }
-        // The folded text's first twelve code units in their places, four to a
+        // The folded key's first twelve code units in their places, four to a
         // word and 0 past its end: unequal heads are in the order of their items.
         using Head = std::array<std::uint64_t, 3>;
         static Head headOf(const Item& item);
@@ -45,6 +45,8 @@ public:
     void removeAt(int row);
     void replaceTextAt(int row, const QString& text);
     QString textAt(int row) const;
+    // The text an item shows: the one it was added with, unless rewritten since.
+    QString textOf(const Item& item) const;
     int count() const { return m_items.size(); }
     void clear();
 
@@ -55,8 +57,9 @@ public:
 
     // A code unit of a folded text in the list's order: rank prefixes sort before
     // any name, "@" first, then "+", "~", "&".
-    static char16_t placeUnit(QChar c) {
-        switch (c.unicode()) {
+    static constexpr char16_t placeUnit(QChar c) { return placeUnit(c.unicode()); }
+    static constexpr char16_t placeUnit(char16_t c) {
+        switch (c) {
         case u'@':
             return 1;
         case u'+':
@@ -66,14 +69,19 @@ public:
         case u'&':
             return 4;
         default:
-            return c.unicode();
+            return c;
         }
     }
 
 private:
     bool telling() const { return m_batchDepth == 0; }
+    // The unit at k of key folded, in its place; ASCII from a table, as names
+    // are mostly ASCII and this runs for every unit compared or sorted on.
+    static char16_t placedUnitAt(QStringView key, qsizetype k);
 
     RankedSet<Item, ByPlace> m_items;
+    // The texts of items rewritten in place, which keep the key they were added with.
+    QHash<const Item*, QString> m_rewritten;
     quint64 m_nextSeq = 1;
     int m_batchDepth = 0;
 };

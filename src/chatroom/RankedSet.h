@@ -22,7 +22,8 @@
 // are many, rather than one descent each. A Less that tells a value's head (a
 // leading part of what it compares, as a value of its own whose order agrees:
 // heads in order put their values in order) has them sorted on a compact array
-// of heads, each value read once and compared only where heads are equal.
+// of heads, each value read once and compared only where heads are equal;
+// values that wait in their order already are not sorted.
 template <class T, class Less> class RankedSet {
 public:
     RankedSet() = default;
@@ -150,9 +151,10 @@ private:
     static constexpr bool kHeads = requires(const T& value) { Less::headOf(value); };
 
     void sortWaiting() const {
-        if (m_waiting.size() < 2)
-            return; // a member joining: nothing to sort, and no array to make for it
         const auto before = [this](const Node* a, const Node* b) { return m_less(a->value, b->value); };
+        // A member joining, or members kept in order of arrival: nothing to sort.
+        if (std::is_sorted(m_waiting.begin(), m_waiting.end(), before))
+            return;
         if constexpr (kHeads) {
             struct Headed {
                 decltype(Less::headOf(std::declval<const T&>())) head;
@@ -163,8 +165,10 @@ private:
             for (Node* node : m_waiting)
                 headed.push_back({Less::headOf(node->value), node});
             std::sort(headed.begin(), headed.end(), [&before](const Headed& a, const Headed& b) {
-                const auto order = a.head <=> b.head;
-                return order != 0 ? order < 0 : before(a.node, b.node);
+                for (std::size_t k = 0; k < a.head.size(); ++k)
+                    if (a.head[k] != b.head[k])
+                        return a.head[k] < b.head[k];
+                return before(a.node, b.node);
             });
             for (std::size_t k = 0; k < headed.size(); ++k)
                 m_waiting[k] = headed[k].node;

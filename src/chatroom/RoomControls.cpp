@@ -4,6 +4,7 @@
 
 #include "chatroom/RoomPictures.h"
 #include "conversation/QueryPictures.h"
+#include "platform/DrawnPicture.h"
 #include "platform/KeyEvents.h"
 #include "platform/RichTextBox.h"
 #include "platform/WebBrowser.h"
@@ -31,12 +32,10 @@ const QColor kInk(27, 58, 154);        // captions on the light face
 const QColor kActionColour(0, 0, 192); // the clickable "Own Action"
 const QColor kPanelBorder(120, 160, 230);
 
-// A picture drawn at its design size; the control stretches it when resized.
-QLabel* newPicture(QWidget* client, QPixmap (*draw)(QSize), const TwipsRect& design) {
-    auto* picture = new QLabel(client);
+// A picture of ours at its design size, drawn anew at the size the layout gives it.
+QLabel* newPicture(QWidget* client, DrawnPicture::Draw draw, const TwipsRect& design) {
+    auto* picture = new DrawnPicture(draw, client);
     picture->setGeometry(twipsToPixels(design));
-    picture->setPixmap(draw(picture->size()));
-    picture->setScaledContents(true);
     return picture;
 }
 

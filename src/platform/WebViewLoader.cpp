@@ -1,13 +1,8 @@
 #include "platform/WebViewLoader.h"
 
+#include "platform/ProgramPlugin.h"
 #include "platform/WebEngineProcess.h"
 #include "platform/WebViewPlugin.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QJsonObject>
-#include <QPluginLoader>
 
 namespace {
 QString& chosenFile() {
@@ -17,27 +12,12 @@ QString& chosenFile() {
 
 // The plugin in file, or nullptr with the reason.
 WebViewPlugin* loadFrom(const QString& file, QString& reason) {
-    if (!QFileInfo::exists(file)) {
-        reason = QStringLiteral("%1 is missing.").arg(file);
-        return nullptr;
-    }
-    // The loader's destructor leaves the library loaded, as the engine needs.
-    QPluginLoader loader(file);
-    // The metadata is read without loading the library, so a wrong file costs
-    // neither the engine nor the shared GL context.
-    const QJsonObject metaData = loader.metaData();
-    if (metaData.isEmpty()) {
-        reason = loader.errorString();
-        return nullptr;
-    }
-    if (metaData.value(QStringLiteral("IID")).toString() != QStringLiteral(WebViewPlugin_iid)) {
+    // A wrong file costs neither the engine nor the shared GL context.
+    QObject* instance = loadProgramPlugin(file, WebViewPlugin_iid, QStringLiteral("web view plugin"), reason,
+                                          prepareWebEngineLoad);
+    auto* plugin = qobject_cast<WebViewPlugin*>(instance);
+    if (instance && !plugin)
         reason = QStringLiteral("%1 is not a web view plugin.").arg(file);
-        return nullptr;
-    }
-    prepareWebEngineLoad();
-    auto* plugin = qobject_cast<WebViewPlugin*>(loader.instance());
-    if (!plugin)
-        reason = loader.errorString();
     return plugin;
 }
 } // namespace
@@ -45,8 +25,7 @@ WebViewPlugin* loadFrom(const QString& file, QString& reason) {
 QString webViewPluginFile() {
     if (!chosenFile().isEmpty())
         return chosenFile();
-    return QDir::cleanPath(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KORVU_WEBVIEW_PLUGIN)));
+    return programPluginFile(QStringLiteral(KORVU_WEBVIEW_PLUGIN));
 }
 
 void setWebViewPluginFile(const QString& file) {

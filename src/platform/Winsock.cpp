@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <sys/ioctl.h>
 
 namespace {
 
@@ -131,6 +132,18 @@ QByteArray Winsock::GetData() {
 
 qint64 Winsock::bytesAvailable() const {
     return m_socket ? m_socket->bytesAvailable() : 0;
+}
+
+bool Winsock::readArrived() {
+    if (!m_socket || programEnding())
+        return false;
+    if (m_socket->bytesAvailable() > 0)
+        return true;
+    // Only when the network holds data: a wait that finds none raises a time-out.
+    int waiting = 0;
+    if (::ioctl(static_cast<int>(m_socket->socketDescriptor()), FIONREAD, &waiting) != 0 || waiting <= 0)
+        return false;
+    return m_socket->waitForReadyRead(0);
 }
 
 void Winsock::Close() {

@@ -54,6 +54,9 @@ public:
     // Everything received so far, removed from the control.
     QByteArray GetData();
     qint64 bytesAvailable() const;
+    // Reads into the control what the network has delivered since it last read,
+    // without waiting for more; true when there is data to get.
+    bool readArrived();
     // Ends the connection or the listening; harmless on a closed object.
     void Close();
 

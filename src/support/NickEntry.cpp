@@ -2,17 +2,27 @@
 
 #include <algorithm>
 
-QString NickWithPrefix(const NickEntry& entry) {
-    QString prefix;
-    if (entry.Owner)
-        prefix = QStringLiteral("~");
-    if (entry.SOp)
-        prefix = QStringLiteral("&");
-    if (entry.Voice)
-        prefix = QStringLiteral("+");
+QStringView rankPrefix(const NickEntry& entry) {
     if (entry.Op)
-        prefix = QStringLiteral("@");
-    return prefix.isEmpty() ? entry.Nick : prefix + entry.Nick;
+        return u"@";
+    if (entry.Voice)
+        return u"+";
+    if (entry.SOp)
+        return u"&";
+    if (entry.Owner)
+        return u"~";
+    return {};
+}
+
+QString NickWithPrefix(const NickEntry& entry) {
+    const QStringView prefix = rankPrefix(entry);
+    if (prefix.isEmpty())
+        return entry.Nick;
+    QString text;
+    text.reserve(prefix.size() + entry.Nick.size());
+    text.append(prefix);
+    text.append(entry.Nick);
+    return text;
 }
 
 // Simple case folding, code point by code point: the same rule by which QString
@@ -53,6 +63,16 @@ QString foldedCopy(QStringView nick) {
 }
 
 } // namespace
+
+char16_t foldedWideUnitAt(QStringView nick, qsizetype k) {
+    const char16_t c = nick[k].unicode();
+    if (QChar::isHighSurrogate(c) && k + 1 < nick.size() && nick[k + 1].isLowSurrogate())
+        return QChar::highSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(c, nick[k + 1].unicode())));
+    if (QChar::isLowSurrogate(c) && k > 0 && nick[k - 1].isHighSurrogate())
+        return QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(nick[k - 1].unicode(), c)));
+    // Folding keeps a code point in its plane: a unit of the basic plane folds to one.
+    return static_cast<char16_t>(QChar::toCaseFolded(char32_t{c}));
+}
 
 QString foldedNick(const QString& nick) {
     return foldsToItself(nick) ? nick : foldedCopy(nick);

@@ -58,4 +58,22 @@ TEST_F(NamesArrivalTest, ARunOfNamesLinesIsToldOnceAndComesOutWhole) {
     EXPECT_EQ(bar->maximum(), model.count() - bar->pageStep()) << "the view knows every row";
 }
 
+// A run larger than the socket reads at once, read on while the run is held,
+// comes out whole and in order, with the lines after it in their turn.
+TEST_F(NamesArrivalTest, ARunThatTakesSeveralReadsComesOutWhole) {
+    NickListModel& model = room().Nicks.model();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QByteArray run = namesLines(2400, 0) + ":s 366 me #r :End of /NAMES list.\r\n";
+    ASSERT_GT(run.size(), 6 * 64 * 1024); // the socket reads 64 KiB at a time
+    server.write(run + ":late!l@h JOIN :#r\r\n");
+    ASSERT_TRUE(sync());
+
+    EXPECT_EQ(model.count(), 2400 * 25 + 1);
+    EXPECT_EQ(room().cmdCount->text(), " Total Chatters :  [ 60001 ]");
+    EXPECT_EQ(model.textAt(0), "@n0");
+    EXPECT_EQ(room().GetNick(room().NickCount()), "late") << "the join came after the run";
+    QScrollBar* bar = room().lstNicks->verticalScrollBar();
+    EXPECT_EQ(bar->maximum(), model.count() - bar->pageStep());
+}
+
 } // namespace

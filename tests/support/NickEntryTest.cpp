@@ -6,11 +6,19 @@
 #include "fixtures/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
 QString codePoint(char32_t c) {
     return QString::fromUcs4(&c, 1);
+}
+
+// The units of a nick folded one at a time are those of its folded form.
+void expectSameUnits(const QString& nick, const QString& folded) {
+    ASSERT_EQ(nick.size(), folded.size());
+    for (qsizetype k = 0; k < nick.size(); ++k)
+        ASSERT_EQ(foldedUnitAt(nick, k), folded[k].unicode()) << nick.toStdString() << " at " << k;
 }
 
 // Every code point alone, and beside an ASCII capital (the fast path's exit).
@@ -25,9 +33,21 @@ TEST(FoldedNickTest, FoldsEveryCodePointAsQtComparesWithoutCase) {
         ASSERT_EQ(foldedNick(QStringView(nick), spare), folded) << std::hex << static_cast<unsigned>(c);
         ASSERT_EQ(foldedNick(codePoint(c)), codePoint(c).toCaseFolded())
             << std::hex << static_cast<unsigned>(c);
+        expectSameUnits(nick, folded);
     }
     const QString lone = QString(QChar(0xD801)) + "X" + QChar(0xDC00); // unpaired surrogates stay
     EXPECT_EQ(foldedNick(lone), lone.toCaseFolded());
+}
+
+// Folded unit by unit, a lone surrogate stays as it is (as Qt's comparison
+// without case keeps it); a high one before a pair and a low one after it are
+// lone, and only the pair between them folds as one code point.
+TEST(FoldedNickTest, UnitByUnitALoneSurrogateStays) {
+    const QString text = QString(QChar(0xD801)) + QString::fromUcs4(U"\U00010400") + QChar(0xDC00) + "X";
+    const std::vector<char16_t> expected{0xD801, 0xD801, 0xDC28, 0xDC00, u'x'};
+    ASSERT_EQ(text.size(), static_cast<qsizetype>(expected.size()));
+    for (qsizetype k = 0; k < text.size(); ++k)
+        EXPECT_EQ(foldedUnitAt(text, k), expected[static_cast<std::size_t>(k)]) << "at " << k;
 }
 
 TEST(FoldedNickTest, AFoldedNickIsNotCopied) {

@@ -1,8 +1,7 @@
 #include "webpane/PaneWaits.h"
 
+#include "fixtures/FreshProcess.h"
 #include "fixtures/Wait.h"
-
-#include <QFile>
 
 testing::AssertionResult showsPage(const WebBrowser& pane, const QString& address, const QString& title) {
     const auto atRest = [&] {
@@ -17,6 +16,5 @@ testing::AssertionResult showsPage(const WebBrowser& pane, const QString& addres
 }
 
 bool webEngineMapped() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngine");
+    return libraryMapped("libQt6WebEngine");
 }
