@@ -13,7 +13,6 @@
 
 namespace {
 
-
 QString figure(double value, int decimals = 0) {
     return QString::number(value, 'f', decimals);
 }

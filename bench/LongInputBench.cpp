@@ -21,7 +21,6 @@
 #include "ServerProcess.h"
 #include "Workloads.h"
 #include "XvfbDisplay.h"
-#include "platform/HeapPages.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -219,7 +218,6 @@ QStringList listOption(const QStringList& args, const QString& option, const QSt
 } // namespace
 
 int main(int argc, char** argv) {
-    startWithHugeHeapPages(argv); // a run's process starts as the program does
     QStringList args;
     for (int k = 1; k < argc; ++k)
         args << QString::fromLocal8Bit(argv[k]);

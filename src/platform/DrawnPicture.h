@@ -11,6 +11,9 @@ public:
     using Draw = QPixmap (*)(QSize);
     DrawnPicture(Draw draw, QWidget* parent);
 
+    // The picture as the next paint draws it.
+    QPixmap picture() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

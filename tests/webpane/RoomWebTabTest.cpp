@@ -2,11 +2,11 @@
 // browser engine, and the window stays the one it was: same native window, so
 // it never turns black while it is made anew.
 #include "chatroom/Channel.h"
+#include "fixtures/FreshProcess.h"
 #include "fixtures/Wait.h"
 #include "fixtures/XvfbServer.h"
 #include "platform/WebBrowser.h"
 #include "support/WebAddresses.h"
-#include "webpane/FreshProcess.h"
 #include "webpane/PaneWaits.h"
 
 #include <QTabBar>

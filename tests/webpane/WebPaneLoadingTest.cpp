@@ -5,7 +5,6 @@
 #include "fixtures/NamedRows.h"
 #include "platform/WebBrowser.h"
 #include "platform/WebViewLoader.h"
-#include "webpane/FreshProcess.h"
 #include "webpane/PageServer.h"
 #include "webpane/PaneWaits.h"
 
