@@ -82,16 +82,21 @@ bool runChild(const QStringList& arguments, const QString& platform, const QStri
     return child.exitCode() == 0 && !result.isEmpty();
 }
 
+bool startDisplayFor(const QStringList& platforms, std::unique_ptr<XvfbDisplay>& xvfb) {
+    if (!platforms.contains("xvfb"))
+        return true;
+    xvfb = std::make_unique<XvfbDisplay>();
+    if (!xvfb->name().isEmpty())
+        return true;
+    std::fprintf(stderr, "Xvfb did not start\n");
+    return false;
+}
+
 int runDriver(const DriverOptions& options) {
     const QStringList workloads = options.workloads.isEmpty() ? workloadNames() : options.workloads;
     std::unique_ptr<XvfbDisplay> xvfb;
-    if (options.platforms.contains("xvfb")) {
-        xvfb = std::make_unique<XvfbDisplay>();
-        if (xvfb->name().isEmpty()) {
-            std::fprintf(stderr, "Xvfb did not start\n");
-            return 1;
-        }
-    }
+    if (!startDisplayFor(options.platforms, xvfb))
+        return 1;
     bool allRan = true;
     QString tables = QStringLiteral(
         "Each time runs from the server's first byte until the client answers a PING sent after the "

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "XvfbDisplay.h"
+
 #include <QHash>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 struct DriverOptions {
@@ -25,3 +28,6 @@ bool runChild(const QStringList& arguments, const QString& platform, const QStri
 double median(std::vector<double> values);
 // The value after option in a program's arguments, or fallback.
 QString optionValue(const QStringList& arguments, const QString& option, const QString& fallback);
+// The X server the xvfb platform runs on, started when platforms names it;
+// false (with a word on stderr) when it was asked for and did not start.
+bool startDisplayFor(const QStringList& platforms, std::unique_ptr<XvfbDisplay>& xvfb);

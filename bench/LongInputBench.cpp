@@ -188,13 +188,8 @@ bool shapeRows(const Shape& shape, const Options& options, const QString& platfo
 
 int runDriver(const Options& options) {
     std::unique_ptr<XvfbDisplay> xvfb;
-    if (options.platforms.contains("xvfb")) {
-        xvfb = std::make_unique<XvfbDisplay>();
-        if (xvfb->name().isEmpty()) {
-            std::fprintf(stderr, "Xvfb did not start\n");
-            return 1;
-        }
-    }
+    if (!startDisplayFor(options.platforms, xvfb))
+        return 1;
     bool allRan = true;
     QString tables;
     for (const QString& platform : options.platforms) {
