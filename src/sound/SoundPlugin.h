@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 
 class QSoundEffect;
 
@@ -17,5 +18,5 @@ public:
     void play(const QString& file) override;
 
 private:
-    QHash<QString, QSoundEffect*> m_effects;
+    QHash<QString, QPointer<QSoundEffect>> m_effects;
 };

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +25,23 @@ void multimediaComesWithTheFirstSound() {
 
 TEST(SoundLoading, MultimediaIsMappedOnlyOnceASoundPlays) {
     inFreshProcess(multimediaComesWithTheFirstSound);
+}
+
+// The program ends with a sound's player still kept: its ending must not reach
+// into the multimedia libraries after they have ended (a hang or a crash there).
+void endsAfterASound() {
+    playSound(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("send.wav")));
+    // The sample loads on a thread of the libraries, and nothing of ours tells
+    // when it is done: a second is ample on any machine.
+    QElapsedTimer loading;
+    loading.start();
+    while (loading.elapsed() < 1000)
+        QCoreApplication::processEvents();
+    std::exit(0);
+}
+
+TEST(SoundLoading, TheProgramEndsCleanlyAfterASound) {
+    inFreshProcess(endsAfterASound);
 }
 
 } // namespace
