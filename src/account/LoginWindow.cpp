@@ -8,6 +8,7 @@
 #include "platform/StretchedPicture.h"
 #include "platform/Twips.h"
 #include "platform/TwipsGeometry.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/DialogLook.h"
 #include "widgets/ProgramPictures.h"
 #include "widgets/clsSysTray.h"
@@ -39,12 +40,16 @@ QLabel* newLabel(QWidget* client, const QString& text, const TwipsRect& design,
     return label;
 }
 
-QLabel* newPicture(QWidget* client, const QPixmap& picture, const TwipsRect& design, bool stretched) {
-    auto* label = stretched ? new StretchedPicture(client) : new QLabel(client);
+template <typename Label>
+Label* placedPicture(Label* label, const QPixmap& picture, const TwipsRect& design) {
     setTwipsGeometry(*label, design);
     label->setPixmap(picture);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+QLabel* newPicture(QWidget* client, const QPixmap& picture, const TwipsRect& design, bool stretched) {
+    return placedPicture(stretched ? new StretchedPicture(client) : new QLabel(client), picture, design);
 }
 
 // A picture laid as a background repeats across its frame; the frame's height
@@ -99,7 +104,7 @@ void Login::buildControls(QWidget* client) {
     Label2 = newLabel(client, QStringLiteral("TazmirKorvu Messenger Alpha 1.0a"), D::Label2);
     Label2->setFont(withBold(client->font(), 1.2));
     setTextColour(Label2, kTitleColour);
-    Image3 = newPicture(client, programIcon().pixmap(64, 64), D::Image3, false);
+    Image3 = placedPicture(new ClickableLabel(client), programIcon().pixmap(64, 64), D::Image3);
     Image3->setCursor(Qt::PointingHandCursor);
 
     // The band the banner runs along: the left frame and the stretched
@@ -159,7 +164,7 @@ void Login::buildMenus() {
 
 void Login::connectControls() {
     connect(cmdSignIn, &xpButton::Click, this, &Login::cmdSignIn_Click);
-    Image3->installEventFilter(this);
+    connect(Image3, &ClickableLabel::Click, this, &Login::cmdSignIn_Click);
     connect(Text1, &QLineEdit::returnPressed, this, &Login::cmdSignIn_Click);
     connect(Text2, &QLineEdit::returnPressed, this, &Login::DoSignIn);
     connect(Check3, &QCheckBox::stateChanged, this, &Login::Check3_Click);

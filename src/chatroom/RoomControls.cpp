@@ -9,6 +9,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/WebBrowser.h"
 #include "support/WebAddresses.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/DialogLook.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -40,8 +41,10 @@ QLabel* newPicture(QWidget* client, DrawnPicture::Draw draw, const TwipsRect& de
 }
 
 // Captions here are the program's own; the labels never read text as markup.
-QLabel* newLabel(QWidget* client, const QString& caption, const QColor& colour) {
-    auto* label = new QLabel(caption, client);
+template <typename Label = QLabel>
+Label* newLabel(QWidget* client, const QString& caption, const QColor& colour) {
+    auto* label = new Label(client);
+    label->setText(caption);
     label->setTextFormat(Qt::PlainText);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -49,8 +52,8 @@ QLabel* newLabel(QWidget* client, const QString& caption, const QColor& colour) 
     return label;
 }
 
-QLabel* newClickableLabel(QWidget* client, const QString& caption) {
-    QLabel* label = newLabel(client, caption, kActionColour);
+ClickableLabel* newClickableLabel(QWidget* client, const QString& caption) {
+    auto* label = newLabel<ClickableLabel>(client, caption, kActionColour);
     label->setCursor(Qt::PointingHandCursor);
     QFont font = label->font();
     font.setUnderline(true);
@@ -79,22 +82,6 @@ void setBold(QWidget* widget) {
     QFont font = widget->font();
     font.setBold(true);
     widget->setFont(font);
-}
-
-// The labels that act when clicked, and what they do.
-struct LabelClick {
-    QLabel* Channel::*label;
-    void (Channel::*handler)();
-};
-constexpr LabelClick kLabelClicks[] = {
-    {&Channel::Label1, &Channel::Label1_Click},
-    {&Channel::Label4, &Channel::Label4_Click},
-    {&Channel::Label5, &Channel::Label5_Click},
-};
-
-bool isLeftClick(const QEvent* event) {
-    return event->type() == QEvent::MouseButtonRelease &&
-           static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
 } // namespace
@@ -198,8 +185,9 @@ void Channel::buildInputControls(QWidget* client) {
         font.setPointSizeF(7.5);
         small->setFont(font);
     }
-    for (QLabel* label : {Label1, Label4, Label5})
-        label->installEventFilter(this);
+    connect(Label1, &ClickableLabel::Click, this, &Channel::Label1_Click);
+    connect(Label4, &ClickableLabel::Click, this, &Channel::Label4_Click);
+    connect(Label5, &ClickableLabel::Click, this, &Channel::Label5_Click);
     selectcolor(QStringLiteral("1")); // the colour button's face shows the colour chosen
 }
 
@@ -275,9 +263,5 @@ bool Channel::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
             lstNicks_DblClick();
     }
-    if (isLeftClick(event))
-        for (const LabelClick& click : kLabelClicks)
-            if (watched == this->*click.label)
-                (this->*click.handler)();
     return Form::eventFilter(watched, event);
 }
