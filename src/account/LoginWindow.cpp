@@ -10,6 +10,7 @@
 #include "platform/TwipsGeometry.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/DialogLook.h"
+#include "widgets/Labels.h"
 #include "widgets/ProgramPictures.h"
 #include "widgets/clsSysTray.h"
 #include "widgets/xpButton.h"
@@ -33,8 +34,7 @@ const QColor kCreditColour(70, 84, 120);
 
 QLabel* newLabel(QWidget* client, const QString& text, const TwipsRect& design,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, client);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = newPlainLabel(text, client);
     label->setAlignment(alignment);
     setTwipsGeometry(*label, design);
     return label;
@@ -67,12 +67,6 @@ QBrush designSizedTiles(const QPixmap& picture) {
 template <typename Control> Control* placed(Control* control, const TwipsRect& design) {
     setTwipsGeometry(*control, design);
     return control;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 QFont withBold(QFont font, qreal scale) {

@@ -4,13 +4,13 @@
 
 #include "chatroom/RoomPictures.h"
 #include "conversation/QueryPictures.h"
-#include "platform/DrawnPicture.h"
 #include "platform/KeyEvents.h"
 #include "platform/RichTextBox.h"
 #include "platform/WebBrowser.h"
 #include "support/WebAddresses.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/DialogLook.h"
+#include "widgets/Labels.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -33,22 +33,10 @@ const QColor kInk(27, 58, 154);        // captions on the light face
 const QColor kActionColour(0, 0, 192); // the clickable "Own Action"
 const QColor kPanelBorder(120, 160, 230);
 
-// A picture of ours at its design size, drawn anew at the size the layout gives it.
-QLabel* newPicture(QWidget* client, DrawnPicture::Draw draw, const TwipsRect& design) {
-    auto* picture = new DrawnPicture(draw, client);
-    picture->setGeometry(twipsToPixels(design));
-    return picture;
-}
-
-// Captions here are the program's own; the labels never read text as markup.
 template <typename Label = QLabel>
 Label* newLabel(QWidget* client, const QString& caption, const QColor& colour) {
-    auto* label = new Label(client);
-    label->setText(caption);
-    label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    auto* label = newPlainLabel<Label>(caption, client);
+    setTextColour(label, colour);
     return label;
 }
 

@@ -10,6 +10,7 @@
 #include "widgets/ClickableLabel.h"
 #include "widgets/DialogLook.h"
 #include "widgets/LabelFit.h"
+#include "widgets/Labels.h"
 
 #include <QDate>
 #include <QLabel>
@@ -22,27 +23,9 @@ namespace {
 
 constexpr int kFlashIntervalMs = 500;
 
-// A picture drawn at its design size; the control stretches it when resized.
-QLabel* newPicture(QWidget* client, QPixmap (*draw)(QSize), const TwipsRect& design) {
-    auto* label = new QLabel(client);
-    label->setGeometry(twipsToPixels(design));
-    label->setPixmap(draw(label->size()));
-    label->setScaledContents(true);
-    return label;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-// Nicks and hosts come from the network: the labels never read them as markup.
 template <typename Label = QLabel>
 Label* newLabel(QWidget* client, const QString& text, const TwipsRect& design) {
-    auto* label = new Label(client);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    auto* label = newPlainLabel<Label>(text, client);
     label->setGeometry(twipsToPixels(design));
     widenToText(*label);
     return label;

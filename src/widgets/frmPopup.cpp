@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/DialogLook.h"
+#include "widgets/Labels.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -38,11 +39,10 @@ frmPopup::frmPopup() {
     Label1->setFont(title);
     Label1->move(twipsToPixels(360), twipsToPixelsY(90));
     Label1->adjustSize(); // sized to its text
-    Label2 = new ClickableLabel(central);
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setText(
+    Label2 = newPlainLabel<ClickableLabel>(
         QStringLiteral("Messenger is already running! DOUBLE CLICK HERE or Right Click in Korvu Icon "
-                       "in system tray to chat now."));
+                       "in system tray to chat now."),
+        central);
     Label2->setGeometry(twipsToPixels(120, 600, 2415, 1095));
     Label2->setWordWrap(true);
     Label2->setStyleSheet(QStringLiteral("color: #102040; background: transparent;"));

@@ -4,6 +4,7 @@
 #include "support/Smileys.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/DialogLook.h"
+#include "widgets/Labels.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -141,9 +142,8 @@ frmSmileys::frmSmileys() {
     applyDialogLook(client);
     client->setFont(designFace());
     setCentralWidget(client);
-    Label1 = new QLabel(kHelpText, client);
+    Label1 = newPlainLabel(kHelpText, client);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(twipsToPixels(kHelpPlace));
