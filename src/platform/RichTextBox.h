@@ -107,8 +107,10 @@ signals:
     void Change(int position, int removed, int added);
     void Click();
     void DblClick();
-    void KeyDown(int& keyCode, int shift); // set keyCode to 0 to cancel the key
-    void KeyPress(int& keyAscii);          // set keyAscii to 0 to cancel the key
+    // Set the code to 0 to cancel the key. It is passed by reference, which works
+    // only through direct connections: Qt cannot queue a reference.
+    void KeyDown(int& keyCode, int shift);
+    void KeyPress(int& keyAscii);
     void MouseMove(int button, int shift, int xTwips, int yTwips);
     void MouseUp(int button, int shift, int xTwips, int yTwips);
 
