@@ -115,7 +115,7 @@ void Channel::buildRoomControls(QWidget* client) {
     rtbTopic->setReadOnly(false);
     // One line high: no frame or margin may take from it.
     rtbTopic->setFrameStyle(QFrame::NoFrame);
-    rtbTopic->document()->setDocumentMargin(1);
+    rtbTopic->setDocumentMargin(1);
     rtbTopic->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rtbTopic->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // It shows the topic's first line, whole, wherever its caret went.
