@@ -9,7 +9,6 @@
 class QAction;
 class QCheckBox;
 class QFrame;
-class ClickableLabel;
 class QLabel;
 class QLineEdit;
 class QMenu;

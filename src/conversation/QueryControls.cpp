@@ -13,10 +13,10 @@
 #include "widgets/Labels.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QTime>
 
 namespace {
