@@ -30,6 +30,7 @@ public:
     void setButtonSize(int size);
     QString Caption() const { return m_caption; }
     void setCaption(const QString& caption);
+    // The button's font is its caption's; QWidget's own setFont stays Qt's.
     QFont captionFont() const;
     void setCaptionFont(const QFont& font);
     QColor ForeColor() const { return m_foreColor; }
