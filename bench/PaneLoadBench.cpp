@@ -23,6 +23,7 @@
 //
 // Run it offscreen (QT_QPA_PLATFORM=offscreen) and under Xvfb
 // (QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1400x900x24"); scripts/bench does both.
+#include "PaneLoadLines.h"
 #include "RoomLoad.h"
 
 #include "account/Login.h"
@@ -71,113 +72,7 @@ void report(const char* name, double value) {
     std::fflush(stdout);
 }
 
-// ---- what the server sends ------------------------------------------------------
-
-// Room chat as people write it: colours, styles, smileys and links.
-QList<QByteArray> chatLines(int count, int first = 0) {
-    static const char* texts[] = {
-        "hello everyone, how are you today? :)",
-        "\x03"
-        "4red \x03"
-        "12blue \x02"
-        "bold\x02 and \x1funder\x1f text :D",
-        "have a look at http://www.example.org/pages/index.html before tonight",
-        "\x03"
-        "7,1orange on black\x03 with a wink ;) and a grin :))",
-        "nothing special here, just a line of chat of ordinary length",
-        "see www.example.com or mail me, mailto:someone@example.com (B-) ok",
-    };
-    QList<QByteArray> lines;
-    lines.reserve(count);
-    for (int k = first; k < first + count; ++k)
-        lines.append(":user" + QByteArray::number(k % 500) + "!u@host PRIVMSG #bench :" + texts[k % 6]);
-    return lines;
-}
-
-// A names reply of count members cut into 353 lines of at most 510 bytes, then 366.
-QList<QByteArray> namesReply(int count) {
-    static const char* prefixes[] = {"@", "%", "+", "", ""};
-    const QByteArray lead = ":irc.bench 353 me = #bench :";
-    QList<QByteArray> lines;
-    QByteArray line = lead;
-    for (int k = 0; k < count; ++k) {
-        const QByteArray name = QByteArray(prefixes[k % 5]) + "member" + QByteArray::number(k);
-        if (line.size() + 1 + name.size() > 510) {
-            lines.append(line.trimmed());
-            line = lead;
-        }
-        line += name + ' ';
-    }
-    lines.append(line.trimmed());
-    lines.append(":irc.bench 366 me #bench :End of NAMES list");
-    return lines;
-}
-
-QList<QByteArray> memberLines(int count) {
-    QList<QByteArray> lines;
-    lines.reserve(count);
-    for (int k = 0; k < count; ++k) {
-        const QByteArray nick = "visitor" + QByteArray::number(k / 4);
-        switch (k % 4) {
-        case 0:
-            lines.append(":" + nick + "!v@host JOIN :#bench");
-            break;
-        case 1:
-            lines.append(":" + nick + "!v@host NICK :" + nick + "x");
-            break;
-        case 2:
-            lines.append(":" + nick + "x!v@host PART #bench :bye");
-            break;
-        default:
-            lines.append(":" + nick + "y!v@host QUIT :gone");
-            break;
-        }
-    }
-    return lines;
-}
-
-QByteArray privmsg(const QByteArray& text) {
-    return ":someone!u@host PRIVMSG #bench :" + text;
-}
-
-// Text of about bytes bytes, each piece made by piece(k), until it is long enough.
-QByteArray longText(int bytes, const std::function<QByteArray(int)>& piece) {
-    QByteArray text;
-    text.reserve(bytes + 64);
-    for (int k = 0; text.size() < bytes; ++k)
-        text += piece(k);
-    text.truncate(bytes);
-    return text;
-}
-
-QByteArray words(int k) {
-    static const char* list[] = {"lorem ", "ipsum ",       "dolor ",     "sit ",
-                                 "amet, ", "consectetur ", "adipiscing "};
-    return list[k % 7];
-}
-
-QByteArray codedWords(int k) {
-    static const char* codes[] = {"\x03"
-                                  "4",
-                                  "\x02",
-                                  "\x03"
-                                  "12,1",
-                                  "\x1f",
-                                  "\x16",
-                                  "\x03"};
-    return (k % 3 == 0 ? QByteArray(codes[(k / 3) % 6]) : QByteArray()) + words(k);
-}
-
-QByteArray smileyWords(int k) {
-    static const char* smileys[] = {":) ", ":D ", ";) ", "(beer) ", ":((", "B-) "};
-    return k % 2 ? QByteArray(smileys[(k / 2) % 6]) : words(k);
-}
-
-QByteArray mixedWords(int k) {
-    return k % 3 ? smileyWords(k) : codedWords(k);
-}
-
-// ---- workloads (in this process) --------------------------------------------------
+// The workloads, run in this process.
 
 // Connects to the loopback server on first use and empties the pane.
 void clearPane() {
@@ -233,21 +128,6 @@ void membersComingAndGoing() {
     report("members", Channel::form().NickCount());
 }
 
-// Lines of every length up to 400 bytes, each with its own number.
-QList<QByteArray> floodLines(int count, int first) {
-    QList<QByteArray> lines;
-    lines.reserve(count);
-    for (int k = first; k < first + count; ++k) {
-        QByteArray text = "flood line " + QByteArray::number(k) + " ";
-        const int length = 20 + int(qint64(k) * 7919 % 380);
-        while (text.size() < length)
-            text += words(k + text.size());
-        lines.append(":flooder" + QByteArray::number(k % 50) +
-                     "!f@host PRIVMSG #bench :" + text.left(length));
-    }
-    return lines;
-}
-
 // Sent in runs of 1,000 lines, as a server streams them: what grows is the client's.
 void flood() {
     const int step = scaled(100000);
@@ -268,7 +148,7 @@ void flood() {
     report("peak_rss_MiB", mebibytes(statusKiB("VmHWM")));
 }
 
-// ---- a server of its own process, streaming at a steady rate ---------------------
+// A server of its own process, streaming at a steady rate.
 
 // The child's side: listens, prints its port, welcomes the one client and streams
 // the flood at `rate` lines a second, keeping at most 1 MiB queued as a server's
@@ -389,7 +269,7 @@ int runWorkload(int argc, char** argv, const QString& name) {
     return 0;
 }
 
-// ---- the parent: fresh processes, medians ------------------------------------------
+// The parent: each workload in fresh processes, and the medians.
 
 std::map<QString, double> runChild(const QString& program, const QString& workload) {
     QProcess child;

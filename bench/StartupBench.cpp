@@ -47,7 +47,7 @@ double cpuMs() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// ---- the child: the program's start, watched ---------------------------------
+// The child: the program's start, watched.
 
 // Notes when the splash and then the sign-in window are first exposed.
 class ExposeWatch : public QObject {
@@ -121,7 +121,7 @@ int runChild(int argc, char** argv, quint16 idlePort) {
     return 0;
 }
 
-// ---- the parent: samples and the server -----------------------------------
+// The parent: the samples, and the server for the idle run.
 
 // Just enough of an IRC server for a sign-in: the welcome, the join of the
 // room asked for, and PONGs. Quiet otherwise, as a server is while nobody talks.

@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 #include "platform/InstanceLock.h"
+#include "widgets/ClickableLabel.h"
 
 #include <QTimer>
 
@@ -105,10 +106,10 @@ public:
     void setHeightTwips(int height);
 
     // Controls.
-    QLabel* TopD = nullptr;   // picture across the top
-    QLabel* Label2 = nullptr; // product title
-    QLabel* Image3 = nullptr; // sign-in picture; a click signs in
-    QFrame* Frame2 = nullptr; // layout anchors
+    QLabel* TopD = nullptr;           // picture across the top
+    QLabel* Label2 = nullptr;         // product title
+    ClickableLabel* Image3 = nullptr; // sign-in picture; a click signs in
+    QFrame* Frame2 = nullptr;         // layout anchors
     QFrame* Frame1 = nullptr;
     QLabel* Image2 = nullptr;   // decoration
     QLabel* Image1 = nullptr;   // still logo, shown while the banner is not
@@ -149,7 +150,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls(QWidget* client);

@@ -1,5 +1,4 @@
-// The sign-in window's menus, its sign-in picture and the notification-area
-// icon's events.
+// The sign-in window's menus and the notification-area icon's events.
 #include "account/Login.h"
 
 #include "chatroom/Channel.h"
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 
 void Login::mnu_Sign_Click() {
     if (mnu_Sign->text() == QLatin1String("Sign In")) {
@@ -68,11 +66,4 @@ void Login::gSysTray_RButtonUp() {
     // entries at the pointer already.
     if (!m_iconMenu->isVisible())
         Channel::form().mnu_systray->popup(QCursor::pos());
-}
-
-bool Login::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image3 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        cmdSignIn_Click();
-    return Form::eventFilter(watched, event);
 }

@@ -8,7 +8,9 @@
 #include "platform/StretchedPicture.h"
 #include "platform/Twips.h"
 #include "platform/TwipsGeometry.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/DialogLook.h"
+#include "widgets/Labels.h"
 #include "widgets/ProgramPictures.h"
 #include "widgets/clsSysTray.h"
 #include "widgets/xpButton.h"
@@ -32,19 +34,22 @@ const QColor kCreditColour(70, 84, 120);
 
 QLabel* newLabel(QWidget* client, const QString& text, const TwipsRect& design,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, client);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = newPlainLabel(text, client);
     label->setAlignment(alignment);
     setTwipsGeometry(*label, design);
     return label;
 }
 
-QLabel* newPicture(QWidget* client, const QPixmap& picture, const TwipsRect& design, bool stretched) {
-    auto* label = stretched ? new StretchedPicture(client) : new QLabel(client);
+template <typename Label>
+Label* placedPicture(Label* label, const QPixmap& picture, const TwipsRect& design) {
     setTwipsGeometry(*label, design);
     label->setPixmap(picture);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+QLabel* newPicture(QWidget* client, const QPixmap& picture, const TwipsRect& design, bool stretched) {
+    return placedPicture(stretched ? new StretchedPicture(client) : new QLabel(client), picture, design);
 }
 
 // A picture laid as a background repeats across its frame; the frame's height
@@ -62,12 +67,6 @@ QBrush designSizedTiles(const QPixmap& picture) {
 template <typename Control> Control* placed(Control* control, const TwipsRect& design) {
     setTwipsGeometry(*control, design);
     return control;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 QFont withBold(QFont font, qreal scale) {
@@ -99,7 +98,7 @@ void Login::buildControls(QWidget* client) {
     Label2 = newLabel(client, QStringLiteral("TazmirKorvu Messenger Alpha 1.0a"), D::Label2);
     Label2->setFont(withBold(client->font(), 1.2));
     setTextColour(Label2, kTitleColour);
-    Image3 = newPicture(client, programIcon().pixmap(64, 64), D::Image3, false);
+    Image3 = placedPicture(new ClickableLabel(client), programIcon().pixmap(64, 64), D::Image3);
     Image3->setCursor(Qt::PointingHandCursor);
 
     // The band the banner runs along: the left frame and the stretched
@@ -159,7 +158,7 @@ void Login::buildMenus() {
 
 void Login::connectControls() {
     connect(cmdSignIn, &xpButton::Click, this, &Login::cmdSignIn_Click);
-    Image3->installEventFilter(this);
+    connect(Image3, &ClickableLabel::Click, this, &Login::cmdSignIn_Click);
     connect(Text1, &QLineEdit::returnPressed, this, &Login::cmdSignIn_Click);
     connect(Text2, &QLineEdit::returnPressed, this, &Login::DoSignIn);
     connect(Check3, &QCheckBox::stateChanged, this, &Login::Check3_Click);

@@ -6,6 +6,7 @@
 #include "support/Globals.h"
 #include "support/IrcText.h"
 #include "widgets/DialogLook.h"
+#include "widgets/Labels.h"
 #include "widgets/xpButton.h"
 
 #include <QApplication>
@@ -31,8 +32,7 @@ frmPassword::frmPassword() {
                        "password else type a New Nick."),
         Frame1);
     Label1->setWordWrap(true);
-    lblusr = new QLabel(QStringLiteral("NickName :"), Frame1);
-    lblusr->setTextFormat(Qt::PlainText); // shows the own nick
+    lblusr = newPlainLabel(QStringLiteral("NickName :"), Frame1); // shows the own nick
     lblpwd = new QLabel(QStringLiteral("Password :"), Frame1);
     Text1 = new QLineEdit(Frame1);
     Text1->setEchoMode(QLineEdit::Password);

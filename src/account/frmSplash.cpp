@@ -4,6 +4,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/ScreenCentre.h"
 #include "platform/TwipsGeometry.h"
+#include "widgets/Labels.h"
 #include "widgets/ProgramPictures.h"
 
 #include <QLabel>
@@ -17,8 +18,7 @@ constexpr TwipsRect kFeatures{2760, 1080, 4200, 1050};
 constexpr TwipsRect kCredits{2760, 2400, 4200, 600};
 
 QLabel* newText(QWidget* parent, const QString& text, const TwipsRect& place, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = newPlainLabel(text, parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(font);

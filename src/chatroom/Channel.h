@@ -12,6 +12,7 @@
 #include "support/ReceiveBuffer.h"
 #include "support/ReceiveQueue.h"
 #include "support/RoomWindow.h"
+#include "widgets/ClickableLabel.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -273,12 +274,12 @@ public:
     QPushButton* command1 = nullptr; // block list
     ListBoxView* lstNicks = nullptr;
     QLabel* cmdCount = nullptr;
-    QLabel* Label1 = nullptr; // "Own Action"
-    QLabel* Label2 = nullptr; // "Topic:"
-    QLabel* Label3 = nullptr; // footer
-    QLabel* Label4 = nullptr; // "About"
-    QLabel* Label5 = nullptr; // "Author"
-    QLabel* Label6 = nullptr; // on the banner
+    ClickableLabel* Label1 = nullptr; // "Own Action"
+    QLabel* Label2 = nullptr;         // "Topic:"
+    QLabel* Label3 = nullptr;         // footer
+    ClickableLabel* Label4 = nullptr; // "About"
+    ClickableLabel* Label5 = nullptr; // "Author"
+    QLabel* Label6 = nullptr;         // on the banner
     // Pictures.
     QLabel* Image1 = nullptr;
     QLabel* Image4 = nullptr;

@@ -4,12 +4,13 @@
 
 #include "chatroom/RoomPictures.h"
 #include "conversation/QueryPictures.h"
-#include "platform/DrawnPicture.h"
 #include "platform/KeyEvents.h"
 #include "platform/RichTextBox.h"
 #include "platform/WebBrowser.h"
 #include "support/WebAddresses.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/DialogLook.h"
+#include "widgets/Labels.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -32,25 +33,15 @@ const QColor kInk(27, 58, 154);        // captions on the light face
 const QColor kActionColour(0, 0, 192); // the clickable "Own Action"
 const QColor kPanelBorder(120, 160, 230);
 
-// A picture of ours at its design size, drawn anew at the size the layout gives it.
-QLabel* newPicture(QWidget* client, DrawnPicture::Draw draw, const TwipsRect& design) {
-    auto* picture = new DrawnPicture(draw, client);
-    picture->setGeometry(twipsToPixels(design));
-    return picture;
-}
-
-// Captions here are the program's own; the labels never read text as markup.
-QLabel* newLabel(QWidget* client, const QString& caption, const QColor& colour) {
-    auto* label = new QLabel(caption, client);
-    label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+template <typename Label = QLabel>
+Label* newLabel(QWidget* client, const QString& caption, const QColor& colour) {
+    auto* label = newPlainLabel<Label>(caption, client);
+    setTextColour(label, colour);
     return label;
 }
 
-QLabel* newClickableLabel(QWidget* client, const QString& caption) {
-    QLabel* label = newLabel(client, caption, kActionColour);
+ClickableLabel* newClickableLabel(QWidget* client, const QString& caption) {
+    auto* label = newLabel<ClickableLabel>(client, caption, kActionColour);
     label->setCursor(Qt::PointingHandCursor);
     QFont font = label->font();
     font.setUnderline(true);
@@ -79,22 +70,6 @@ void setBold(QWidget* widget) {
     QFont font = widget->font();
     font.setBold(true);
     widget->setFont(font);
-}
-
-// The labels that act when clicked, and what they do.
-struct LabelClick {
-    QLabel* Channel::*label;
-    void (Channel::*handler)();
-};
-constexpr LabelClick kLabelClicks[] = {
-    {&Channel::Label1, &Channel::Label1_Click},
-    {&Channel::Label4, &Channel::Label4_Click},
-    {&Channel::Label5, &Channel::Label5_Click},
-};
-
-bool isLeftClick(const QEvent* event) {
-    return event->type() == QEvent::MouseButtonRelease &&
-           static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
 } // namespace
@@ -140,7 +115,7 @@ void Channel::buildRoomControls(QWidget* client) {
     rtbTopic->setReadOnly(false);
     // One line high: no frame or margin may take from it.
     rtbTopic->setFrameStyle(QFrame::NoFrame);
-    rtbTopic->document()->setDocumentMargin(1);
+    rtbTopic->setDocumentMargin(1);
     rtbTopic->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rtbTopic->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // It shows the topic's first line, whole, wherever its caret went.
@@ -198,8 +173,9 @@ void Channel::buildInputControls(QWidget* client) {
         font.setPointSizeF(7.5);
         small->setFont(font);
     }
-    for (QLabel* label : {Label1, Label4, Label5})
-        label->installEventFilter(this);
+    connect(Label1, &ClickableLabel::Click, this, &Channel::Label1_Click);
+    connect(Label4, &ClickableLabel::Click, this, &Channel::Label4_Click);
+    connect(Label5, &ClickableLabel::Click, this, &Channel::Label5_Click);
     selectcolor(QStringLiteral("1")); // the colour button's face shows the colour chosen
 }
 
@@ -275,9 +251,5 @@ bool Channel::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
             lstNicks_DblClick();
     }
-    if (isLeftClick(event))
-        for (const LabelClick& click : kLabelClicks)
-            if (watched == this->*click.label)
-                (this->*click.handler)();
     return Form::eventFilter(watched, event);
 }

@@ -203,7 +203,7 @@ void Channel::followPaneWidth() {
 // display font makes it as high as its first line, down over the banner it
 // lies on, so the line is not cut.
 void Channel::fitTopicHeight() {
-    QTextDocument* topic = rtbTopic->document();
+    const QTextDocument* topic = rtbTopic->document();
     const QTextBlock first = topic->firstBlock();
     topic->documentLayout()->blockBoundingRect(first); // lays the line out
     const QTextLayout* lines = first.layout();

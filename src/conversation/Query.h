@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "support/InputHistory.h"
 #include "support/QueryWindow.h"
+#include "widgets/ClickableLabel.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -10,7 +11,6 @@
 class QLabel;
 class QLineEdit;
 class RichTextBox;
-struct TwipsRect;
 
 // A private conversation with one correspondent. The conversation table holds
 // up to 30 of them; a window whose QueryNick is "" leaves its slot free.
@@ -77,21 +77,21 @@ public:
     RichTextBox* DataIn = nullptr; // the conversation
     QLabel* lblNick = nullptr;
     QLabel* lblHost = nullptr;
-    QLineEdit* DataOut = nullptr;  // the input line
-    QLabel* Image2 = nullptr;      // send
-    QLabel* cmdOptions = nullptr;  // "BuddyList"
-    QLabel* Label6 = nullptr;      // "IgnoreList"
-    QLabel* Label7 = nullptr;      // "Font Settings"
-    QLabel* Label8 = nullptr;      // "Colour Settings"
-    QLabel* LabelAction = nullptr; // "Own Action"
-    QLabel* Label5 = nullptr;      // "Author"
-    QLabel* Label4 = nullptr;      // "Close"
-    QLabel* Image9 = nullptr;      // badge
-    QLabel* Image10 = nullptr;     // header strip
-    QLabel* Image11 = nullptr;     // header end
-    QLabel* txt1 = nullptr;        // input area
-    QLabel* Image1 = nullptr;      // right edge
-    QLabel* snd1 = nullptr;        // left edge
+    QLineEdit* DataOut = nullptr;          // the input line
+    ClickableLabel* Image2 = nullptr;      // send
+    ClickableLabel* cmdOptions = nullptr;  // "BuddyList"
+    ClickableLabel* Label6 = nullptr;      // "IgnoreList"
+    ClickableLabel* Label7 = nullptr;      // "Font Settings"
+    ClickableLabel* Label8 = nullptr;      // "Colour Settings"
+    ClickableLabel* LabelAction = nullptr; // "Own Action"
+    ClickableLabel* Label5 = nullptr;      // "Author"
+    ClickableLabel* Label4 = nullptr;      // "Close"
+    QLabel* Image9 = nullptr;              // badge
+    QLabel* Image10 = nullptr;             // header strip
+    QLabel* Image11 = nullptr;             // header end
+    QLabel* txt1 = nullptr;                // input area
+    QLabel* Image1 = nullptr;              // right edge
+    QLabel* snd1 = nullptr;                // left edge
     QTimer flsh;
 
 signals:
@@ -110,7 +110,6 @@ private:
     void buildLabels(QWidget* client);
     void buildConversation(QWidget* client);
     void connectControls();
-    QLabel* newLabel(QWidget* client, const QString& text, const TwipsRect& design);
     void Form_Activate();
     void markRead();
     void sendTypedLine(const QString& text);

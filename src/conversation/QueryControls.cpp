@@ -7,38 +7,28 @@
 #include "platform/KeyEvents.h"
 #include "platform/RichTextBox.h"
 #include "support/ColouredText.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/DialogLook.h"
 #include "widgets/LabelFit.h"
+#include "widgets/Labels.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QTime>
 
 namespace {
 
 constexpr int kFlashIntervalMs = 500;
 
-bool isLeftClick(QEvent* event) {
-    return event->type() == QEvent::MouseButtonRelease &&
-           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-}
-
-// A picture drawn at its design size; the control stretches it when resized.
-QLabel* newPicture(QWidget* client, QPixmap (*draw)(QSize), const TwipsRect& design) {
-    auto* label = new QLabel(client);
+template <typename Label = QLabel>
+Label* newLabel(QWidget* client, const QString& text, const TwipsRect& design) {
+    auto* label = newPlainLabel<Label>(text, client);
     label->setGeometry(twipsToPixels(design));
-    label->setPixmap(draw(label->size()));
-    label->setScaledContents(true);
+    widenToText(*label);
     return label;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -76,7 +66,9 @@ void Query::buildPictures(QWidget* client) {
     txt1 = newPicture(client, QueryPictures::inputArea, QueryDesign::txt1);
     Image1 = newPicture(client, QueryPictures::edgeStrip, QueryDesign::Image1);
     snd1 = newPicture(client, QueryPictures::edgeStrip, QueryDesign::snd1);
-    Image2 = newPicture(client, QueryPictures::sendButton, QueryDesign::Image2);
+    Image2 = new ClickableLabel(client); // sends; its size stays as the window resizes
+    Image2->setGeometry(twipsToPixels(QueryDesign::Image2));
+    Image2->setPixmap(QueryPictures::sendButton(Image2->size()));
     Image2->setCursor(Qt::PointingHandCursor);
 }
 
@@ -101,23 +93,14 @@ void Query::buildLabels(QWidget* client) {
     hostFont.setPointSizeF(8.25);
     hostFont.setBold(true);
     lblHost->setFont(hostFont);
-    cmdOptions = newLabel(client, QStringLiteral("BuddyList"), QueryDesign::cmdOptions);
-    Label6 = newLabel(client, QStringLiteral("IgnoreList"), QueryDesign::Label6);
-    Label7 = newLabel(client, QStringLiteral("Font Settings"), QueryDesign::Label7);
-    Label8 = newLabel(client, QStringLiteral("Colour Settings"), QueryDesign::Label8);
-    LabelAction = newLabel(client, QStringLiteral("Own Action"), QueryDesign::LabelAction);
+    cmdOptions = newLabel<ClickableLabel>(client, QStringLiteral("BuddyList"), QueryDesign::cmdOptions);
+    Label6 = newLabel<ClickableLabel>(client, QStringLiteral("IgnoreList"), QueryDesign::Label6);
+    Label7 = newLabel<ClickableLabel>(client, QStringLiteral("Font Settings"), QueryDesign::Label7);
+    Label8 = newLabel<ClickableLabel>(client, QStringLiteral("Colour Settings"), QueryDesign::Label8);
+    LabelAction = newLabel<ClickableLabel>(client, QStringLiteral("Own Action"), QueryDesign::LabelAction);
     setTextColour(LabelAction, QueryDesign::kActionColour);
-    Label5 = newLabel(client, QStringLiteral("Author"), QueryDesign::Label5);
-    Label4 = newLabel(client, QStringLiteral("Close"), QueryDesign::Label4);
-}
-
-// Nicks and hosts come from the network: the labels never read them as markup.
-QLabel* Query::newLabel(QWidget* client, const QString& text, const TwipsRect& design) {
-    auto* label = new QLabel(text, client);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(twipsToPixels(design));
-    widenToText(*label);
-    return label;
+    Label5 = newLabel<ClickableLabel>(client, QStringLiteral("Author"), QueryDesign::Label5);
+    Label4 = newLabel<ClickableLabel>(client, QStringLiteral("Close"), QueryDesign::Label4);
 }
 
 void Query::connectControls() {
@@ -128,6 +111,14 @@ void Query::connectControls() {
     auto* keys = new KeyEvents(DataOut);
     connect(keys, &KeyEvents::KeyDown, this, &Query::DataOut_KeyDown);
     connect(keys, &KeyEvents::KeyPress, this, &Query::DataOut_KeyPress);
+    connect(Image2, &ClickableLabel::Click, this, &Query::Image2_Click);
+    connect(Label4, &ClickableLabel::Click, this, &Query::Label4_Click);
+    connect(LabelAction, &ClickableLabel::Click, this, &Query::LabelAction_Click);
+    connect(cmdOptions, &ClickableLabel::Click, this, &Query::cmdOptions_Click);
+    connect(Label6, &ClickableLabel::Click, this, &Query::Label6_Click);
+    connect(Label7, &ClickableLabel::Click, this, &Query::Label7_Click);
+    connect(Label8, &ClickableLabel::Click, this, &Query::Label8_Click);
+    connect(Label5, &ClickableLabel::Click, this, &Query::Label5_Click);
     connect(DataIn, &RichTextBox::Change, this,
             [this](int position, int, int added) { CheckRTF(*DataIn, position, added); });
     // Moves without a button reach the form, the input line and the send picture too.
@@ -182,23 +173,5 @@ void Query::bringToFront() {
 bool Query::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove)
         markRead();
-    if (isLeftClick(event)) {
-        if (watched == Image2)
-            Image2_Click();
-        else if (watched == Label4)
-            Label4_Click();
-        else if (watched == LabelAction)
-            LabelAction_Click();
-        else if (watched == cmdOptions)
-            cmdOptions_Click();
-        else if (watched == Label6)
-            Label6_Click();
-        else if (watched == Label7)
-            Label7_Click();
-        else if (watched == Label8)
-            Label8_Click();
-        else if (watched == Label5)
-            Label5_Click();
-    }
     return Form::eventFilter(watched, event);
 }

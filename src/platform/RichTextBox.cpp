@@ -3,6 +3,7 @@
 #include "platform/CharStyle.h"
 #include "platform/PaneLayout.h"
 #include "platform/PictureFragments.h"
+#include "platform/RichTextBoxEditor.h"
 
 #include <QFontInfo>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -35,6 +37,7 @@ std::vector<QPointer<RichTextBox>> batchedBoxes;
 
 struct RichTextBox::Private {
     RichTextBox* q;
+    QTextEdit* editor;
     QTextCursor cursor;
     QTextCursor reader; // reads ranges; kept so that reading registers no cursor
     // Stays at the end of the text: whatever is inserted where it stands moves it
@@ -106,7 +109,7 @@ struct RichTextBox::Private {
     // as a change at position 0. Removing them moves no other line (the layout
     // keeps no positions) and lays none of them out.
     void trimScrollback() {
-        QTextDocument* document = q->document();
+        QTextDocument* document = editor->document();
         const int excess = document->blockCount() - kScrollbackLines;
         if (excess <= 0)
             return;
@@ -123,7 +126,7 @@ struct RichTextBox::Private {
     void adoptVisibleSelection() {
         if (writeDepth > 0)
             return;
-        const QTextCursor visible = q->textCursor();
+        const QTextCursor visible = editor->textCursor();
         cursor.setPosition(visible.anchor());
         cursor.setPosition(visible.position(), QTextCursor::KeepAnchor);
     }
@@ -151,7 +154,7 @@ struct RichTextBox::Private {
         if (picture.image.isNull())
             return;
         if (!documentPictures.contains(picture.serial)) {
-            q->document()->addResource(QTextDocument::ImageResource, picture.name, picture.image);
+            editor->document()->addResource(QTextDocument::ImageResource, picture.name, picture.image);
             documentPictures.insert(picture.serial);
         }
         cursor.removeSelectedText();
@@ -162,7 +165,7 @@ struct RichTextBox::Private {
     // long the line it lies in: a single character is looked up directly.
     QString textBetween(int start, int end) {
         if (end - start == 1) {
-            const QChar c = q->document()->characterAt(start);
+            const QChar c = editor->document()->characterAt(start);
             return c == QChar::ParagraphSeparator ? QStringLiteral("\n") : QString(c);
         }
         reader.setPosition(start);
@@ -171,8 +174,7 @@ struct RichTextBox::Private {
     }
 };
 
-RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent), d(std::make_unique<Private>()) {
-    d->q = this;
+RichTextBox::Editor::Editor(RichTextBox& box) : QTextEdit(&box), m_box(box) {
     setReadOnly(true);
     setUndoRedoEnabled(false);
     setAcceptRichText(false);
@@ -183,14 +185,25 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent), d(std::make_uniqu
     auto* layout = new PaneLayout(document());
     document()->setDocumentLayout(layout);
     layout->setPaintDevice(viewport());
+}
+
+RichTextBox::RichTextBox(QWidget* parent)
+    : QWidget(parent), m_editor(new Editor(*this)), d(std::make_unique<Private>()) {
+    d->q = this;
+    d->editor = m_editor;
+    auto* face = new QVBoxLayout(this);
+    face->setContentsMargins(0, 0, 0, 0);
+    face->addWidget(m_editor);
+    setFocusProxy(m_editor);
     setMousePointer(m_mousePointer);
-    d->cursor = QTextCursor(document());
-    d->reader = QTextCursor(document());
-    d->end = QTextCursor(document());
+    QTextDocument* document = m_editor->document();
+    d->cursor = QTextCursor(document);
+    d->reader = QTextCursor(document);
+    d->end = QTextCursor(document);
     d->style.fontName = font().family();
     d->style.fontSize = QFontInfo(font()).pointSize();
 
-    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+    connect(document, &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
         if (textLength() == 0)
             d->documentPictures.clear(); // clearing the document may have dropped its resources
         if (d->formatting)
@@ -202,8 +215,8 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent), d(std::make_uniqu
             return;
         emit Change(position, removed, added);
     });
-    connect(this, &QTextEdit::selectionChanged, this, [this] { d->adoptVisibleSelection(); });
-    connect(this, &QTextEdit::cursorPositionChanged, this, [this] { d->adoptVisibleSelection(); });
+    connect(m_editor, &QTextEdit::selectionChanged, this, [this] { d->adoptVisibleSelection(); });
+    connect(m_editor, &QTextEdit::cursorPositionChanged, this, [this] { d->adoptVisibleSelection(); });
     QScrollBar* scrollBar = verticalScrollBar();
     connect(scrollBar, &QScrollBar::valueChanged, this,
             [this, scrollBar](int value) { d->followsEnd = value >= scrollBar->maximum(); });
@@ -213,11 +226,12 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent), d(std::make_uniqu
     });
 }
 
-// The document and scroll bars outlive this body; nothing of theirs may reach d.
+// The editor, its document and scroll bars outlive this body; nothing of theirs
+// may reach d.
 RichTextBox::~RichTextBox() {
-    disconnect(document(), nullptr, this, nullptr);
+    disconnect(m_editor->document(), nullptr, this, nullptr);
     disconnect(verticalScrollBar(), nullptr, this, nullptr);
-    disconnect(this, nullptr, this, nullptr);
+    disconnect(m_editor, nullptr, this, nullptr);
 }
 
 QString RichTextBox::Text() const {
@@ -335,14 +349,59 @@ void RichTextBox::setSelFontSize(int points) {
 }
 
 int RichTextBox::charFromPos(QPoint clientPixels) const {
-    return cursorForPosition(clientPixels).position();
+    return m_editor->cursorForPosition(clientPixels).position();
 }
 
-// A taller view shows lines above those laid out for the last view: they are laid
-// out before they are drawn, so that a view following the end stays there.
-void RichTextBox::resizeEvent(QResizeEvent* event) {
-    QTextEdit::resizeEvent(event);
-    static_cast<PaneLayout*>(document()->documentLayout())->layOutEnd(viewport()->height());
+void RichTextBox::setReadOnly(bool readOnly) {
+    m_editor->setReadOnly(readOnly);
+}
+
+const QTextDocument* RichTextBox::document() const {
+    return m_editor->document();
+}
+
+void RichTextBox::setDocumentMargin(qreal pixels) {
+    m_editor->document()->setDocumentMargin(pixels);
+}
+
+QWidget* RichTextBox::viewport() const {
+    return m_editor->viewport();
+}
+
+QScrollBar* RichTextBox::verticalScrollBar() const {
+    return m_editor->verticalScrollBar();
+}
+
+void RichTextBox::setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy) {
+    m_editor->setVerticalScrollBarPolicy(policy);
+}
+
+void RichTextBox::setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy policy) {
+    m_editor->setHorizontalScrollBarPolicy(policy);
+}
+
+void RichTextBox::setFrameStyle(int style) {
+    m_editor->setFrameStyle(style);
+}
+
+int RichTextBox::frameWidth() const {
+    return m_editor->frameWidth();
+}
+
+QTextEdit::LineWrapMode RichTextBox::lineWrapMode() const {
+    return m_editor->lineWrapMode();
+}
+
+void RichTextBox::setLineWrapMode(QTextEdit::LineWrapMode mode) {
+    m_editor->setLineWrapMode(mode);
+}
+
+int RichTextBox::lineWrapColumnOrWidth() const {
+    return m_editor->lineWrapColumnOrWidth();
+}
+
+void RichTextBox::setLineWrapColumnOrWidth(int width) {
+    m_editor->setLineWrapColumnOrWidth(width);
 }
 
 RichTextBox::Batch::Batch() {

@@ -2,15 +2,22 @@
 
 #include <QPoint>
 #include <QString>
-#include <QTextCharFormat>
-#include <QTextCursor>
 #include <QTextEdit>
+#include <QWidget>
 #include <memory>
+
+class QScrollBar;
+class QTextDocument;
 
 // Our rich text control: text is appended through a selection whose pending
 // character format applies to the text inserted next, RTF picture fragments are
 // decoded and shown, and the control reports its events under the names the
 // windows handle.
+//
+// It holds its text editor rather than being one, so that none of the editor's
+// markup entry points (setHtml, insertHtml, append, setMarkdown, its own
+// setText) can be reached through a box: network text reaches the pane only
+// through the calls below.
 //
 // The control's selection (the Sel properties) is a cursor of its own. A user's
 // selection with the mouse or keys is copied into it, but writing through the
@@ -23,7 +30,7 @@
 // The document is laid out by a PaneLayout: a line is laid out when it comes
 // into view or the program has time, and old lines leave from the top without
 // moving the others, so the cost of a line does not grow with the scrollback.
-class RichTextBox : public QTextEdit {
+class RichTextBox : public QWidget {
     Q_OBJECT
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
@@ -34,12 +41,6 @@ public:
     QString Text() const;
     // Replaces the whole content with plain text; "" empties the control.
     void setText(const QString& text);
-    // The pane takes no markup: QTextEdit's entry points that read HTML or
-    // Markdown, or guess whether the text is rich, are not the box's.
-    void setHtml(const QString&) = delete;
-    void insertHtml(const QString&) = delete;
-    void append(const QString&) = delete;
-    void setMarkdown(const QString&) = delete;
     // Len(Text) without building the text.
     int textLength() const;
     // Characters [start, start + length) of Text, clipped to the text.
@@ -89,6 +90,22 @@ public:
     // 0-based index of the character nearest to a point in client pixels.
     int charFromPos(QPoint clientPixels) const;
 
+    // The editor's settings and view, for the windows' layout code: none of them
+    // takes text. The document is read only.
+    void setReadOnly(bool readOnly);
+    const QTextDocument* document() const;
+    void setDocumentMargin(qreal pixels);
+    QWidget* viewport() const; // client pixels are the viewport's
+    QScrollBar* verticalScrollBar() const;
+    void setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy);
+    void setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy policy);
+    void setFrameStyle(int style);
+    int frameWidth() const;
+    QTextEdit::LineWrapMode lineWrapMode() const;
+    void setLineWrapMode(QTextEdit::LineWrapMode mode);
+    int lineWrapColumnOrWidth() const;
+    void setLineWrapColumnOrWidth(int width);
+
     // While a batch is open, every box defers layout and repainting of what is
     // appended to it until the batch closes (one layout per received chunk
     // instead of one per line), and trims its scrollback then. Batches nest; the
@@ -107,24 +124,17 @@ signals:
     void Change(int position, int removed, int added);
     void Click();
     void DblClick();
-    void KeyDown(int& keyCode, int shift); // set keyCode to 0 to cancel the key
-    void KeyPress(int& keyAscii);          // set keyAscii to 0 to cancel the key
+    // Set the code to 0 to cancel the key. It is passed by reference, which works
+    // only through direct connections: Qt cannot queue a reference.
+    void KeyDown(int& keyCode, int shift);
+    void KeyPress(int& keyAscii);
     void MouseMove(int button, int shift, int xTwips, int yTwips);
     void MouseUp(int button, int shift, int xTwips, int yTwips);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
 private:
+    class Editor;
     struct Private;
+    Editor* m_editor; // a child: the box's whole face
     std::unique_ptr<Private> d;
     int m_mousePointer = 1;
-    QPoint m_pressPosition;
-    bool m_dragged = false;
-    bool m_doubleClicked = false;
 };

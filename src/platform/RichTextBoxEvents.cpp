@@ -3,6 +3,8 @@
 #include "platform/RichTextBox.h"
 
 #include "platform/KeyCodes.h"
+#include "platform/PaneLayout.h"
+#include "platform/RichTextBoxEditor.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -18,10 +20,10 @@ void RichTextBox::setMousePointer(int pointer) {
     viewport()->setCursor(pointer == kLinkHandPointer ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void RichTextBox::keyPressEvent(QKeyEvent* event) {
+void RichTextBox::Editor::keyPressEvent(QKeyEvent* event) {
     int keyCode = virtualKeyCode(*event);
     if (keyCode != 0) {
-        emit KeyDown(keyCode, shiftMask(event->modifiers()));
+        emit m_box.KeyDown(keyCode, shiftMask(event->modifiers()));
         if (keyCode == 0) {
             event->accept();
             return;
@@ -30,7 +32,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
     const int typed = KeyAscii(*event);
     int code = typed;
     if (code != 0) {
-        emit KeyPress(code);
+        emit m_box.KeyPress(code);
         if (code == 0) {
             event->accept();
             return;
@@ -46,35 +48,42 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
     event->setAccepted(replaced.isAccepted());
 }
 
-void RichTextBox::mousePressEvent(QMouseEvent* event) {
+void RichTextBox::Editor::mousePressEvent(QMouseEvent* event) {
     m_pressPosition = event->position().toPoint();
     m_dragged = false;
     QTextEdit::mousePressEvent(event);
 }
 
-void RichTextBox::mouseMoveEvent(QMouseEvent* event) {
+void RichTextBox::Editor::mouseMoveEvent(QMouseEvent* event) {
     QTextEdit::mouseMoveEvent(event);
     const QPoint at = event->position().toPoint();
     if ((event->buttons() & Qt::LeftButton) &&
         (at - m_pressPosition).manhattanLength() >= QApplication::startDragDistance())
         m_dragged = true;
-    emit MouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), pixelsToTwips(at.x()),
-                   pixelsToTwipsY(at.y()));
+    emit m_box.MouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), pixelsToTwips(at.x()),
+                         pixelsToTwipsY(at.y()));
 }
 
-void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
+void RichTextBox::Editor::mouseReleaseEvent(QMouseEvent* event) {
     QTextEdit::mouseReleaseEvent(event);
     const QPoint at = event->position().toPoint();
     const bool click = event->button() == Qt::LeftButton && !m_dragged && !m_doubleClicked;
     m_doubleClicked = false;
-    emit MouseUp(buttonMask(event->button()), shiftMask(event->modifiers()), pixelsToTwips(at.x()),
-                 pixelsToTwipsY(at.y()));
+    emit m_box.MouseUp(buttonMask(event->button()), shiftMask(event->modifiers()), pixelsToTwips(at.x()),
+                       pixelsToTwipsY(at.y()));
     if (click)
-        emit Click();
+        emit m_box.Click();
 }
 
-void RichTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+void RichTextBox::Editor::mouseDoubleClickEvent(QMouseEvent* event) {
     QTextEdit::mouseDoubleClickEvent(event);
     m_doubleClicked = true; // its release is not a click
-    emit DblClick();
+    emit m_box.DblClick();
+}
+
+// A taller view shows lines above those laid out for the last view: they are laid
+// out before they are drawn, so that a view following the end stays there.
+void RichTextBox::Editor::resizeEvent(QResizeEvent* event) {
+    QTextEdit::resizeEvent(event);
+    static_cast<PaneLayout*>(document()->documentLayout())->layOutEnd(viewport()->height());
 }

@@ -2,11 +2,11 @@
 
 #include "support/Shell.h"
 #include "support/WebAddresses.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/CreditsPage.h"
 #include "widgets/ProgramPictures.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
 Author::Author() {
     const CreditsPage page = buildCreditsPage(
@@ -20,16 +20,9 @@ Author::Author() {
     Label2 = page.lines[1];
     Label3 = page.lines[2];
     Label10 = page.link;
-    Label10->installEventFilter(this);
+    connect(Label10, &ClickableLabel::Click, this, &Author::Label10_Click);
 }
 
 void Author::Label10_Click() {
     OpenURL(WebAddresses::Author);
-}
-
-bool Author::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label10 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        Label10_Click();
-    return Form::eventFilter(watched, event);
 }

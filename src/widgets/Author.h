@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "widgets/ClickableLabel.h"
 
 class QLabel;
 
@@ -16,12 +17,9 @@ public:
     // The link "CLICK HERE TO KNOW ABOUT ME" opens the author's web page.
     void Label10_Click();
 
-    QLabel* Image1 = nullptr;  // portrait
-    QLabel* Label1 = nullptr;  // name
-    QLabel* Label2 = nullptr;  // role
-    QLabel* Label3 = nullptr;  // a line about the work
-    QLabel* Label10 = nullptr; // the link
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QLabel* Image1 = nullptr;          // portrait
+    QLabel* Label1 = nullptr;          // name
+    QLabel* Label2 = nullptr;          // role
+    QLabel* Label3 = nullptr;          // a line about the work
+    ClickableLabel* Label10 = nullptr; // the link
 };

@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/Twips.h"
 #include "widgets/DialogLook.h"
+#include "widgets/Labels.h"
 #include "widgets/WrappedLabel.h"
 
 #include <QHBoxLayout>
@@ -30,9 +31,7 @@ void makeLink(QLabel* label) {
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kLinkColour);
-    label->setPalette(palette);
+    setTextColour(label, kLinkColour);
     label->setCursor(Qt::PointingHandCursor);
 }
 

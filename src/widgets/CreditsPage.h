@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <vector>
 
+class ClickableLabel;
 class Form;
 class QLabel;
 class QPixmap;
@@ -13,7 +14,7 @@ class QPixmap;
 struct CreditsPage {
     QLabel* picture;
     std::vector<QLabel*> lines;
-    QLabel* link; // nullptr without a link text
+    ClickableLabel* link; // nullptr without a link text
 };
 
 CreditsPage buildCreditsPage(Form& window, const QString& caption, const QPixmap& picture,

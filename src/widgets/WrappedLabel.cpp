@@ -1,7 +1,8 @@
 #include "widgets/WrappedLabel.h"
 
-WrappedLabel::WrappedLabel(const QString& text, int width, QWidget* parent) : QLabel(text, parent) {
+WrappedLabel::WrappedLabel(const QString& text, int width, QWidget* parent) : ClickableLabel(parent) {
     setTextFormat(Qt::PlainText);
+    setText(text);
     setWordWrap(true);
     setFixedWidth(width);
 }

@@ -2,7 +2,9 @@
 
 #include "platform/EventPump.h"
 #include "platform/Twips.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/DialogLook.h"
+#include "widgets/Labels.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,15 +39,14 @@ frmPopup::frmPopup() {
     Label1->setFont(title);
     Label1->move(twipsToPixels(360), twipsToPixelsY(90));
     Label1->adjustSize(); // sized to its text
-    Label2 = new QLabel(
+    Label2 = newPlainLabel<ClickableLabel>(
         QStringLiteral("Messenger is already running! DOUBLE CLICK HERE or Right Click in Korvu Icon "
                        "in system tray to chat now."),
         central);
     Label2->setGeometry(twipsToPixels(120, 600, 2415, 1095));
     Label2->setWordWrap(true);
     Label2->setStyleSheet(QStringLiteral("color: #102040; background: transparent;"));
-    Label2->installEventFilter(this);
-    Label2->setTextFormat(Qt::PlainText);
+    connect(Label2, &ClickableLabel::Click, this, &frmPopup::chatRoomAsked);
     setCentralWidget(central);
     Timer1.setInterval(1);
     connect(&Timer1, &QTimer::timeout, this, &frmPopup::Timer1_Timer);
@@ -115,12 +116,6 @@ void frmPopup::place() {
 void frmPopup::mouseDoubleClickEvent(QMouseEvent* event) {
     emit chatRoomAsked();
     event->accept();
-}
-
-bool frmPopup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease)
-        emit chatRoomAsked();
-    return Form::eventFilter(watched, event);
 }
 
 void frmPopup::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "widgets/ClickableLabel.h"
 
 #include <QTimer>
 
@@ -23,8 +24,8 @@ public:
     // Shows the notice with text as its message.
     void showMessage(const QString& text);
 
-    QLabel* Label1 = nullptr; // title
-    QLabel* Label2 = nullptr; // message
+    QLabel* Label1 = nullptr;         // title
+    ClickableLabel* Label2 = nullptr; // message
     QTimer Timer1;
 
     int topTwips() const { return m_top; }
@@ -42,7 +43,6 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

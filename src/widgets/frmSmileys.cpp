@@ -2,8 +2,9 @@
 
 #include "platform/Twips.h"
 #include "support/Smileys.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/DialogLook.h"
-#include "widgets/PickerLabel.h"
+#include "widgets/Labels.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -141,9 +142,8 @@ frmSmileys::frmSmileys() {
     applyDialogLook(client);
     client->setFont(designFace());
     setCentralWidget(client);
-    Label1 = new QLabel(kHelpText, client);
+    Label1 = newPlainLabel(kHelpText, client);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(twipsToPixels(kHelpPlace));
@@ -156,14 +156,14 @@ void frmSmileys::buildPictures(QWidget* client) {
         const Smiley* smiley = smileyWithIndex(place.index);
         if (!smiley)
             continue;
-        auto* picture = new PickerLabel(client);
+        auto* picture = new ClickableLabel(client);
         picture->setObjectName(QStringLiteral("imgicon%1").arg(place.index));
         picture->setGeometry(twipsToPixels(TwipsRect{place.left, place.top, place.width, place.height}));
         picture->setAlignment(Qt::AlignCenter);
         picture->setPixmap(QPixmap::fromImage(smiley->picture));
         picture->setToolTip(smiley->toolTip);
         const int index = place.index;
-        connect(picture, &PickerLabel::Click, this, [this, index] { imgicon_Click(index); });
+        connect(picture, &ClickableLabel::Click, this, [this, index] { imgicon_Click(index); });
         imgicon.insert(index, picture);
     }
 }

@@ -5,7 +5,7 @@
 #include <QMap>
 
 class QLabel;
-class PickerLabel;
+class ClickableLabel;
 
 // The smiley picker: the pictures of the smiley table in a fixed grid, each
 // with its code as tool tip. A click reports the code; the window that opened
@@ -21,8 +21,8 @@ public:
     // index: the smiley's index in the table; one that has no smiley does nothing.
     void imgicon_Click(int index);
 
-    QLabel* Label1 = nullptr;        // the help text
-    QMap<int, PickerLabel*> imgicon; // the pictures, by the smiley's index
+    QLabel* Label1 = nullptr;           // the help text
+    QMap<int, ClickableLabel*> imgicon; // the pictures, by the smiley's index
 
     static constexpr int kClientWidth = 4125; // twips
     static constexpr int kClientHeight = 3975;

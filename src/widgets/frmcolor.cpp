@@ -1,8 +1,8 @@
 #include "widgets/frmcolor.h"
 
 #include "platform/Twips.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/DialogLook.h"
-#include "widgets/PickerLabel.h"
 
 #include <QEvent>
 
@@ -36,8 +36,8 @@ constexpr Swatch kSwatches[frmcolor::kSwatchCount] = {
     {"White-Black Mix", qRgb(192, 192, 192), 1320, 1560},
 };
 
-PickerLabel* newSwatch(QWidget* client, int number, const Swatch& swatch) {
-    auto* label = new PickerLabel(client);
+ClickableLabel* newSwatch(QWidget* client, int number, const Swatch& swatch) {
+    auto* label = new ClickableLabel(client);
     label->setObjectName(QStringLiteral("lblcin%1").arg(number));
     label->setGeometry(twipsToPixels(TwipsRect{swatch.left, swatch.top, kSwatchSize, kSwatchSize}));
     label->setToolTip(QString::fromLatin1(swatch.toolTip));
@@ -58,7 +58,7 @@ frmcolor::frmcolor() {
     setCentralWidget(client);
     for (int number = 1; number <= kSwatchCount; ++number) {
         lblcin[number] = newSwatch(client, number, kSwatches[number - 1]);
-        connect(lblcin[number], &PickerLabel::Click, this, [this, number] { lblcin_Click(number); });
+        connect(lblcin[number], &ClickableLabel::Click, this, [this, number] { lblcin_Click(number); });
     }
     setFixedSize(twipsToPixels(kClientWidth), twipsToPixelsY(kClientHeight));
 }

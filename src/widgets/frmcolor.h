@@ -4,7 +4,7 @@
 
 #include <array>
 
-class PickerLabel;
+class ClickableLabel;
 
 // The colour picker: fifteen swatches of the input line's colours. A click
 // reports the colour number as text ("1" to "15"); the window that opened the
@@ -21,7 +21,7 @@ public:
     void lblcin_Click(int number);
 
     static constexpr int kSwatchCount = 15;
-    std::array<PickerLabel*, kSwatchCount + 1> lblcin{}; // lblcin[1] .. lblcin[15]
+    std::array<ClickableLabel*, kSwatchCount + 1> lblcin{}; // lblcin[1] .. lblcin[15]
 
     static constexpr int kClientWidth = 1830; // twips
     static constexpr int kClientHeight = 1950;

@@ -2,6 +2,7 @@
 // looks as the hover timer follows the cursor.
 #include "widgets/xpButton.h"
 
+#include "widgets/Labels.h"
 #include "widgets/xpButtonFaces.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ namespace {
 // button would ask the display server where the pointer is a thousand times a second.
 constexpr int kHoverIntervalMs = 15;
 
-QFont captionFont() {
+QFont defaultCaptionFont() {
     QFont font(QStringLiteral("Tahoma"), 9);
     font.setStyleHint(QFont::SansSerif);
     return font;
@@ -26,10 +27,9 @@ xpButton::xpButton(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    Label1 = new QLabel(this);
-    Label1->setTextFormat(Qt::PlainText);
+    Label1 = newPlainLabel(QString(), this);
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents); // a click on the caption is one on the face
-    Label1->setFont(captionFont());
+    Label1->setFont(defaultCaptionFont());
     Timer1.setInterval(kHoverIntervalMs);
     connect(&Timer1, &QTimer::timeout, this, &xpButton::Timer1_Timer);
     m_caption = name;
@@ -46,22 +46,17 @@ void xpButton::setCaption(const QString& caption) {
     LayoutCaption();
 }
 
-QFont xpButton::Font() const {
+QFont xpButton::captionFont() const {
     return Label1->font();
 }
 
-void xpButton::setFont(const QFont& font) {
+void xpButton::setCaptionFont(const QFont& font) {
     Label1->setFont(font);
     RefreshButton();
 }
 
 void xpButton::setForeColor(const QColor& colour) {
     m_foreColor = colour;
-    RefreshButton();
-}
-
-void xpButton::setEnabled(bool enabled) {
-    m_enabled = enabled;
     RefreshButton();
 }
 
@@ -96,13 +91,7 @@ void xpButton::RefreshButton() {
     default:
         break;
     }
-    if (m_enabled) {
-        QWidget::setEnabled(true);
-        showBox(Box::Empty);
-    } else {
-        showBox(Box::Disabled);
-        QWidget::setEnabled(false);
-    }
+    showBox(isEnabled() ? Box::Empty : Box::Disabled);
 }
 
 void xpButton::SetSmall() {
@@ -130,9 +119,7 @@ void xpButton::applySize(int size) {
 
 // Centred on the face; a caption wider than the face starts left of it and is clipped.
 void xpButton::LayoutCaption() {
-    QPalette palette = Label1->palette();
-    palette.setColor(QPalette::WindowText, m_enabled ? m_foreColor : kWorkspaceGrey);
-    Label1->setPalette(palette);
+    setTextColour(Label1, isEnabled() ? m_foreColor : kWorkspaceGrey);
     Label1->setText(m_caption);
     Label1->resize(Label1->sizeHint());
     Label1->move((width() - Label1->width()) / 2, (height() - Label1->height()) / 2);
@@ -153,7 +140,7 @@ void xpButton::startHoverPoll() {
 // A disabled button keeps its disabled face whatever the cursor does; the
 // cursor is never over it, so a hovered look ends.
 void xpButton::followHover(bool over) {
-    if (!m_enabled) {
+    if (!isEnabled()) {
         if (m_look == Hovered)
             m_look = Normal;
         return;
@@ -178,7 +165,7 @@ void xpButton::followHover(bool over) {
 // the pointer's entry, a press or the next paint starts it again.
 void xpButton::Timer1_Timer() {
     followHover(cursorIsOver());
-    if (m_look == Normal || !m_enabled)
+    if (m_look == Normal || !isEnabled())
         Timer1.stop();
 }
 

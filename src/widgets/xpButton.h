@@ -12,7 +12,9 @@ class QLabel;
 // Hovering is followed by a timer that asks which widget lies under the
 // cursor, so a face never sticks when the pointer leaves in between events; it
 // runs from the pointer's entry or a press until the look is back to normal.
-// Keys raise only the key events: Enter and space do not click it.
+// Keys raise only the key events: Enter and space do not click it. Enabling is
+// Qt's own (setEnabled, isEnabled): a disabled button, or one in a disabled
+// window, shows the disabled face and a grey caption.
 class xpButton : public QWidget {
     Q_OBJECT
 public:
@@ -28,12 +30,11 @@ public:
     void setButtonSize(int size);
     QString Caption() const { return m_caption; }
     void setCaption(const QString& caption);
-    QFont Font() const;
-    void setFont(const QFont& font); // the caption's font
+    // The button's font is its caption's; QWidget's own setFont stays Qt's.
+    QFont captionFont() const;
+    void setCaptionFont(const QFont& font);
     QColor ForeColor() const { return m_foreColor; }
     void setForeColor(const QColor& colour);
-    bool Enabled() const { return m_enabled; }
-    void setEnabled(bool enabled);
     bool focused() const { return m_focused; }
     int look() const { return m_look; }
     Box face() const { return m_face; }
@@ -72,6 +73,7 @@ signals:
     void KeyUp(int keyCode, int shift);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -96,7 +98,6 @@ private:
     int m_look = Normal;
     QString m_caption;
     QColor m_foreColor = Qt::black;
-    bool m_enabled = true;
     bool m_focused = false;
     Box m_face = Box::Empty;
 };

@@ -10,6 +10,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+// Qt has changed the enabled state already: the face and the caption follow it.
+void xpButton::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        RefreshButton();
+}
+
 void xpButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, facePicture());
@@ -37,7 +44,7 @@ void xpButton::focusInEvent(QFocusEvent*) {
 
 void xpButton::focusOutEvent(QFocusEvent*) {
     m_focused = false;
-    if (m_enabled) // disabling takes the focus; the disabled face stays
+    if (isEnabled()) // disabling takes the focus; the disabled face stays
         showBox(Box::Empty);
 }
 

@@ -3,6 +3,7 @@
 // back as the characters sent.
 #include "chatroom/Channel.h"
 #include "fixtures/ClientFixture.h"
+#include "fixtures/PaneReading.h"
 #include "platform/RichTextBox.h"
 #include "support/ColouredText.h"
 #include "support/Globals.h"
@@ -29,11 +30,6 @@ QString asRtfText(const QString& text) {
     escaped.replace(QLatin1String("{"), QLatin1String("\\{"));
     escaped.replace(QLatin1String("}"), QLatin1String("\\}"));
     return QLatin1String("{\\rtf1\\ansi ") + escaped + QLatin1String("}");
-}
-
-QString lastLineOf(const RichTextBox& box) {
-    const QStringList lines = box.Text().split('\n', Qt::SkipEmptyParts);
-    return lines.isEmpty() ? QString() : lines.last();
 }
 
 class PaneMarkup;
@@ -93,55 +89,55 @@ const Path kPaths[] = {
     {"ColouredText",
      [](PaneMarkup& t, const QString& text) {
          PutColouredText(t.box, text);
-         return lastLineOf(t.box);
+         return lastShownLine(t.box);
      },
      " "},
     {"ColouredTextWithCodes",
      [](PaneMarkup& t, const QString& text) {
          PutColouredText(t.box, Chr3 + "4" + Chr2 + text + Chr2);
-         return lastLineOf(t.box);
+         return lastShownLine(t.box);
      },
      " "},
     {"FormattedText",
      [](PaneMarkup& t, const QString& text) {
          AppendFormattedText(t.box, Chr31 + text);
-         return lastLineOf(t.box);
+         return lastShownLine(t.box);
      },
      " "},
     {"RoomPutText",
      [](PaneMarkup&, const QString& text) {
          Channel::form().PutText("bob", text);
-         return lastLineOf(PaneMarkup::roomPane());
+         return lastShownLine(PaneMarkup::roomPane());
      },
      " <bob>  "},
     {"RoomMessage",
      [](PaneMarkup& t, const QString& text) {
          t.serverLine(":bob!b@h PRIVMSG #r :" + text);
-         return lastLineOf(PaneMarkup::roomPane());
+         return lastShownLine(PaneMarkup::roomPane());
      },
      " <bob>  "},
     {"Notice",
      [](PaneMarkup& t, const QString& text) {
          t.serverLine(":bob!b@h NOTICE me :" + text);
-         return lastLineOf(PaneMarkup::roomPane());
+         return lastShownLine(PaneMarkup::roomPane());
      },
      " NOTICE bob: "},
     {"Topic",
      [](PaneMarkup& t, const QString& text) {
          t.serverLine(":server 332 me #r :" + text);
-         return lastLineOf(*Channel::form().rtbTopic);
+         return lastShownLine(*Channel::form().rtbTopic);
      },
      ""},
     {"QueryPutText",
      [](PaneMarkup&, const QString& text) {
          queryAt(OpenQuery("bob", "bob!b@h"))->PutText("bob", text);
-         return lastLineOf(PaneMarkup::queryPane("bob"));
+         return lastShownLine(PaneMarkup::queryPane("bob"));
      },
      " <bob> "},
     {"PrivateMessage",
      [](PaneMarkup& t, const QString& text) {
          t.serverLine(":carol!c@h PRIVMSG me :" + text);
-         return lastLineOf(PaneMarkup::queryPane("carol"));
+         return lastShownLine(PaneMarkup::queryPane("carol"));
      },
      " <carol> "},
 };

@@ -3,6 +3,7 @@
 #include "chatroom/Channel.h"
 #include "fixtures/ClientFixture.h"
 #include "fixtures/NamedRows.h"
+#include "fixtures/PaneReading.h"
 #include "fixtures/Wait.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
@@ -16,7 +17,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTextCursor>
 #include <QToolBar>
 #include <functional>
 
@@ -165,8 +165,7 @@ TEST_F(RoomLayoutTest, TopicBoxShowsItsFirstLineWhole) {
         RichTextBox& topic = *room().rtbTopic;
         feed(":irc.local 332 tazmir #Korvu :Welcome to the room, everyone: " + QString(200, QChar('x')));
         ASSERT_TRUE(sizeTo(12700, 8205, 12700, 8205));
-        QTextCursor start(topic.document());
-        EXPECT_TRUE(topic.viewport()->rect().contains(topic.cursorRect(start)))
+        EXPECT_TRUE(topic.viewport()->rect().contains(cursorRectAt(topic, 0)))
             << fontSize << " pt: " << topic.viewport()->height() << " high";
         const QPoint lowestLine =
             topic.viewport()->mapTo(room().centralWidget(), topic.viewport()->rect().bottomLeft());

@@ -9,6 +9,7 @@
 #include "fixtures/IrcPeer.h"
 #include "fixtures/IrcTestServer.h"
 #include "fixtures/NamedRows.h"
+#include "fixtures/OnTestServer.h"
 #include "fixtures/Wait.h"
 #include "platform/WebBrowser.h"
 #include "support/ColouredText.h"
@@ -33,13 +34,9 @@ QString action(const QString& text) {
 
 // The client opens its own room, so the server makes it operator; another user
 // joins it.
-class RoomMenusTest : public ClientTest {
+class RoomMenusTest : public ClientTest, protected OnTestServer {
 protected:
-    IrcTestServer& server = IrcTestServer::shared();
-    const QString me = IrcTestServer::uniqueNick("me");
-    const QString roomName = "#" + IrcTestServer::uniqueNick("menus");
     const QString other = IrcTestServer::uniqueNick("peer");
-    IrcPeer peer;
 
     void SetUp() override {
         ClientTest::SetUp();

@@ -110,6 +110,16 @@ TEST_F(RoomOpenersTest, ConversationLabelsOpenThePickersAndTheCredits) {
     EXPECT_EQ(room().ColourCode, "12");
 }
 
+// A press on a label dragged off it and released elsewhere is no click.
+TEST_F(RoomOpenersTest, ALabelReleasedOffItOpensNothing) {
+    Query& q = *dynamic_cast<Query*>(queryAt(OpenQuery("bob", "bob!b@h")));
+    for (QLabel* label : {room().Label5, q.Label5}) {
+        QTest::mousePress(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 30, 5));
+    }
+    EXPECT_EQ(Author::loaded(), nullptr);
+}
+
 // Members of every rank, and alice blocked from the list.
 class BlockingFromTheListTest : public RoomOpenersTest {
 protected:

@@ -102,12 +102,13 @@ TEST_F(RoomPaneTest, TopicBoxIsLockedUntilTheUserIsOperator) {
     room().rtbTopic->Tag = "locked";
     room().rtbTopic->setText("topic");
     room().rtbTopic->setFocus();
-    QTest::keyClick(room().rtbTopic, Qt::Key_Backspace);
-    QTest::keyClick(room().rtbTopic, Qt::Key_X);
+    QWidget* typedInto = room().rtbTopic->focusProxy(); // where the user's keys go
+    QTest::keyClick(typedInto, Qt::Key_Backspace);
+    QTest::keyClick(typedInto, Qt::Key_X);
     EXPECT_EQ(room().rtbTopic->Text(), "topic");
     room().setTopicTag("");
-    QTest::keyClick(room().rtbTopic, Qt::Key_End);
-    QTest::keyClick(room().rtbTopic, Qt::Key_X);
+    QTest::keyClick(typedInto, Qt::Key_End);
+    QTest::keyClick(typedInto, Qt::Key_X);
     EXPECT_EQ(room().rtbTopic->Text(), "topicx");
 }
 

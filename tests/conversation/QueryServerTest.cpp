@@ -6,6 +6,7 @@
 #include "chatroom/DebugWin.h"
 #include "fixtures/IrcPeer.h"
 #include "fixtures/IrcTestServer.h"
+#include "fixtures/OnTestServer.h"
 #include "fixtures/Wait.h"
 #include "support/ColouredText.h"
 
@@ -13,13 +14,9 @@
 
 namespace {
 
-class QueryServerTest : public QueryTest {
+class QueryServerTest : public QueryTest, protected OnTestServer {
 protected:
-    IrcTestServer& server = IrcTestServer::shared();
-    const QString me = IrcTestServer::uniqueNick("me");
-    const QString roomName = "#" + IrcTestServer::uniqueNick("room");
     const QString peerNick = IrcTestServer::uniqueNick("peer");
-    IrcPeer peer;
 
     void SetUp() override {
         QueryTest::SetUp();

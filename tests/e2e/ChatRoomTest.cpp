@@ -5,6 +5,7 @@
 #include "fixtures/ClientFixture.h"
 #include "fixtures/IrcPeer.h"
 #include "fixtures/IrcTestServer.h"
+#include "fixtures/OnTestServer.h"
 #include "fixtures/Wait.h"
 #include "platform/KeyCodes.h"
 #include "platform/RichTextBox.h"
@@ -19,22 +20,18 @@
 
 namespace {
 
-class ChatRoomTest : public ClientTest {
+// The peer opens the room first, so the server makes it operator.
+class ChatRoomTest : public ClientTest, protected OnTestServer {
 protected:
-    IrcTestServer& server = IrcTestServer::shared();
-    const QString me = IrcTestServer::uniqueNick("me");
-    const QString roomName = "#" + IrcTestServer::uniqueNick("room");
-    IrcPeer op; // opens the room first, so the server makes it operator
-
     void SetUp() override {
         ClientTest::SetUp();
-        ASSERT_TRUE(op.connectAndRegister(server, IrcTestServer::uniqueNick("op")));
-        op.send("JOIN " + roomName);
-        op.send("TOPIC " + roomName + " :Hello :) world");
-        op.waitForLine(QRegularExpression(" TOPIC "));
+        ASSERT_TRUE(peer.connectAndRegister(server, IrcTestServer::uniqueNick("op")));
+        peer.send("JOIN " + roomName);
+        peer.send("TOPIC " + roomName + " :Hello :) world");
+        peer.waitForLine(QRegularExpression(" TOPIC "));
         ASSERT_TRUE(connectInto(server, me, roomName)) << paneText().toStdString();
         ASSERT_TRUE(waitForPane("Topic set by")) << paneText().toStdString();
-        op.waitForLine(relayedFrom(me, "JOIN"));
+        peer.waitForLine(relayedFrom(me, "JOIN"));
     }
 };
 
@@ -68,9 +65,9 @@ TEST_F(ChatRoomTest, FollowsAnotherUserThroughTheRoom) {
     ASSERT_TRUE(waitForPane(nick + " is now known as " + renamed));
     EXPECT_TRUE(listedNicks().contains(renamed));
 
-    op.send("MODE " + roomName + " +v " + renamed);
+    peer.send("MODE " + roomName + " +v " + renamed);
     ASSERT_TRUE(waitUntil([&] { return listedNicks().contains("+" + renamed); }));
-    op.send("MODE " + roomName + " +o " + renamed);
+    peer.send("MODE " + roomName + " +o " + renamed);
     ASSERT_TRUE(waitUntil([&] { return listedNicks().contains("@" + renamed); }));
     EXPECT_TRUE(room().isOp(renamed));
     EXPECT_TRUE(paneText().contains("sets mode: +o " + renamed));
@@ -93,7 +90,7 @@ TEST_F(ChatRoomTest, TypedLinesReachTheRoom) {
     room().DataOut->setText("hello all");
     int enter = kKeyEnter;
     room().DataOut_KeyPress(enter);
-    const QString line = op.waitForLine(relayedFrom(me, "PRIVMSG " + QRegularExpression::escape(roomName)));
+    const QString line = peer.waitForLine(relayedFrom(me, "PRIVMSG " + QRegularExpression::escape(roomName)));
     EXPECT_TRUE(line.endsWith(":" + Chr3 + "1 hello all")) << line.toStdString();
     EXPECT_TRUE(paneText().contains("<" + me + "> hello all"));
     EXPECT_EQ(room().SentLines, QStringList{"hello all"});
@@ -102,12 +99,12 @@ TEST_F(ChatRoomTest, TypedLinesReachTheRoom) {
     enter = kKeyEnter;
     room().DataOut_KeyPress(enter);
     EXPECT_EQ(enter, 0); // the key is used up
-    EXPECT_FALSE(op.waitForLine(relayedFrom(me, "PRIVMSG \\S+ :raw line$")).isEmpty());
+    EXPECT_FALSE(peer.waitForLine(relayedFrom(me, "PRIVMSG \\S+ :raw line$")).isEmpty());
     EXPECT_EQ(room().SentLines.size(), 1);
 }
 
 TEST_F(ChatRoomTest, PrivateMessagesOpenAConversation) {
-    op.send("PRIVMSG " + me + " :psst, over here");
+    peer.send("PRIVMSG " + me + " :psst, over here");
     ASSERT_TRUE(waitUntil([&] { return G().QueryCount == 1 && queryAt(1); }));
     QueryWindow* window = queryAt(1);
     ASSERT_TRUE(waitUntil([&] { return window->DataInPane().Text().contains("psst, over here"); }));
@@ -116,20 +113,20 @@ TEST_F(ChatRoomTest, PrivateMessagesOpenAConversation) {
 }
 
 TEST_F(ChatRoomTest, AnswersCtcpRequests) {
-    op.send("PRIVMSG " + me + " :" + Chr1 + "VERSION" + Chr1);
+    peer.send("PRIVMSG " + me + " :" + Chr1 + "VERSION" + Chr1);
     EXPECT_FALSE(
-        op.waitForLine(relayedFrom(me, "NOTICE \\S+ :" + Chr1 + "VERSION TazmirKorvu Messenger 1.0" + Chr1))
+        peer.waitForLine(relayedFrom(me, "NOTICE \\S+ :" + Chr1 + "VERSION TazmirKorvu Messenger 1.0" + Chr1))
             .isEmpty());
-    op.send("PRIVMSG " + me + " :" + Chr1 + "PING 12345" + Chr1);
+    peer.send("PRIVMSG " + me + " :" + Chr1 + "PING 12345" + Chr1);
     EXPECT_FALSE(
-        op.waitForLine(relayedFrom(me, "NOTICE \\S+ :" + Chr1 +
-                                           QRegularExpression::escape(
-                                               "PING 0 seconds, cause Tazmir Korvu Messenger is elite.") +
-                                           Chr1))
+        peer.waitForLine(relayedFrom(me, "NOTICE \\S+ :" + Chr1 +
+                                             QRegularExpression::escape(
+                                                 "PING 0 seconds, cause Tazmir Korvu Messenger is elite.") +
+                                             Chr1))
             .isEmpty());
-    op.send("PRIVMSG " + roomName + " :" + Chr1 + "VERSION" + Chr1);
-    EXPECT_FALSE(op.waitForLine(relayedFrom(me, "NOTICE \\S+ :" + Chr1 +
-                                                    "VERSION Tazmir Korvu Messengr for Windows OS" + Chr1))
+    peer.send("PRIVMSG " + roomName + " :" + Chr1 + "VERSION" + Chr1);
+    EXPECT_FALSE(peer.waitForLine(relayedFrom(me, "NOTICE \\S+ :" + Chr1 +
+                                                      "VERSION Tazmir Korvu Messengr for Windows OS" + Chr1))
                      .isEmpty());
     EXPECT_TRUE(paneText().contains("has just requested your version"));
     EXPECT_TRUE(paneText().contains("has just pinged you"));
@@ -137,7 +134,7 @@ TEST_F(ChatRoomTest, AnswersCtcpRequests) {
 }
 
 TEST_F(ChatRoomTest, BeingKickedReturnsToTheSignInWindow) {
-    op.send("KICK " + roomName + " " + me + " :out you go");
+    peer.send("KICK " + roomName + " " + me + " :out you go");
     ASSERT_TRUE(waitForPane("You were kicked from " + roomName));
     EXPECT_TRUE(paneText().contains("[ out you go ]"));
     EXPECT_FALSE(room().isVisible());

@@ -6,6 +6,7 @@
 #include "fixtures/IrcPeer.h"
 #include "fixtures/IrcTestServer.h"
 #include "fixtures/NamedRows.h"
+#include "fixtures/OnTestServer.h"
 #include "fixtures/Wait.h"
 #include "platform/RichTextBox.h"
 #include "support/QueryWindow.h"
@@ -31,19 +32,15 @@ bool activeWithFocusIn(const QWidget& window, const QWidget* control) {
     return window.isActiveWindow() && QApplication::focusWidget() == control;
 }
 
-class KeyboardTest : public ClientTest {
+// The peer opens the room, so the server makes it operator.
+class KeyboardTest : public ClientTest, protected OnTestServer {
 protected:
-    IrcTestServer& server = IrcTestServer::shared();
-    const QString me = IrcTestServer::uniqueNick("keys");
-    const QString roomName = "#" + IrcTestServer::uniqueNick("keys");
-    IrcPeer op; // opens the room, so the server makes it operator
-
     void SetUp() override {
         ClientTest::SetUp();
-        ASSERT_TRUE(op.connectAndRegister(server, IrcTestServer::uniqueNick("op")));
-        op.send("JOIN " + roomName);
-        op.send("TOPIC " + roomName + " :Be nice");
-        op.waitForLine(QRegularExpression(" TOPIC "));
+        ASSERT_TRUE(peer.connectAndRegister(server, IrcTestServer::uniqueNick("op")));
+        peer.send("JOIN " + roomName);
+        peer.send("TOPIC " + roomName + " :Be nice");
+        peer.waitForLine(QRegularExpression(" TOPIC "));
         WriteSetting("connect", "autojoin", roomName);
     }
 
@@ -71,7 +68,7 @@ TEST_F(KeyboardTest, TheFirstLineTypedAfterSignInGoesToTheRoom) {
     ASSERT_TRUE(waitUntil([&] { return room().isActiveWindow(); }));
     typeAndEnter("hello all");
     const QString line =
-        op.waitForLine(relayedFrom(me, "(PRIVMSG|TOPIC) " + QRegularExpression::escape(roomName)));
+        peer.waitForLine(relayedFrom(me, "(PRIVMSG|TOPIC) " + QRegularExpression::escape(roomName)));
     EXPECT_TRUE(line.contains(" PRIVMSG ") && line.endsWith("hello all")) << line.toStdString();
     EXPECT_EQ(room().rtbTopic->Text(), "Be nice\n");
 }
@@ -84,7 +81,7 @@ TEST_F(KeyboardTest, TheRoomWindowComesBackWithTheFocusInTheInputLine) {
     answers.push_back({Dialogs::Answer::Yes, QString()});
     room().close();
     ASSERT_TRUE(waitUntil([] { return Login::form().isActiveWindow(); }));
-    op.send("TOPIC " + roomName + " :Be very nice");
+    peer.send("TOPIC " + roomName + " :Be very nice");
     ASSERT_TRUE(waitForPane("Topic changed by"));
     room().mnu_chatroom->trigger();
     EXPECT_TRUE(waitUntil([&] { return activeWithFocusIn(room(), room().DataOut); }));
@@ -93,7 +90,7 @@ TEST_F(KeyboardTest, TheRoomWindowComesBackWithTheFocusInTheInputLine) {
 
 TEST_F(KeyboardTest, AConversationStartsWithTheFocusInItsInputLine) {
     signInByKeyboard();
-    op.send("PRIVMSG " + me + " :psst");
+    peer.send("PRIVMSG " + me + " :psst");
     ASSERT_TRUE(waitUntil([] { return queryAt(1) != nullptr; }));
     auto* conversation = dynamic_cast<QWidget*>(queryAt(1));
     ASSERT_NE(conversation, nullptr);
@@ -101,7 +98,7 @@ TEST_F(KeyboardTest, AConversationStartsWithTheFocusInItsInputLine) {
     conversation->activateWindow();
     ASSERT_TRUE(waitUntil([&] { return conversation->isActiveWindow(); }));
     typeAndEnter("over here");
-    EXPECT_TRUE(op.waitForLine(relayedFrom(me, "PRIVMSG \\S+ :")).endsWith("over here"));
+    EXPECT_TRUE(peer.waitForLine(relayedFrom(me, "PRIVMSG \\S+ :")).endsWith("over here"));
 }
 
 // Wherever the sign-in window comes back after the server ended the stay, the
@@ -121,11 +118,11 @@ TEST_P(SignInAgainTest, ReturnInTheNickBoxSignsInAgain) {
     const Refusal& refusal = GetParam();
     if (refusal.roomMode.isEmpty()) {
         signInByKeyboard();
-        op.send("KICK " + roomName + " " + me + " :out");
+        peer.send("KICK " + roomName + " " + me + " :out");
         ASSERT_TRUE(waitForPane("You were kicked from"));
     } else {
-        op.send("MODE " + roomName + " " + refusal.roomMode);
-        op.waitForLine(QRegularExpression(" MODE "));
+        peer.send("MODE " + roomName + " " + refusal.roomMode);
+        peer.waitForLine(QRegularExpression(" MODE "));
         signInByKeyboard("You cannot join " + roomName);
     }
     Login& login = Login::form();

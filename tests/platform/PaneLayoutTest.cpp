@@ -84,15 +84,18 @@ void writeLongWords(QTextDocument& document) {
 // The standard layout, and the box's with the same size, margin and wrap width.
 struct TwoLayouts {
     QTextEdit standard;
-    RichTextBox pane;
+    RichTextBox box;
+    QTextEdit& pane = editorOf(box); // laid out by the box's layout
 
     explicit TwoLayouts(void (*write)(QTextDocument&) = writeSampleLines) {
-        for (QTextEdit* edit : {static_cast<QTextEdit*>(&standard), static_cast<QTextEdit*>(&pane)}) {
-            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            edit->resize(300, 200);
-            edit->show();
-            write(*edit->document());
+        standard.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        for (QWidget* shown : {static_cast<QWidget*>(&standard), static_cast<QWidget*>(&box)}) {
+            shown->resize(300, 200);
+            shown->show();
         }
+        write(*standard.document());
+        write(*pane.document());
         QCoreApplication::processEvents();
     }
 };
@@ -135,7 +138,7 @@ TEST(PaneLayoutGeometry, LongWordsWrapWhereTheStandardLayoutWrapsThem) {
     TwoLayouts two(writeLongWords);
     QTextDocument& standard = *two.standard.document();
     QTextDocument& pane = *two.pane.document();
-    layoutOf(two.pane).layOutAll();
+    layoutOf(two.box).layOutAll();
     for (int k = 0; k < pane.blockCount(); ++k) {
         const QTextLayout& expected = *standard.findBlockByNumber(k).layout();
         const QTextLayout& shown = *pane.findBlockByNumber(k).layout();
@@ -147,7 +150,7 @@ TEST(PaneLayoutGeometry, LongWordsWrapWhereTheStandardLayoutWrapsThem) {
         }
     }
     EXPECT_EQ(pane.documentLayout()->documentSize(), standard.documentLayout()->documentSize());
-    EXPECT_GT(layoutOf(two.pane).linesBrokenAnywhere(), 100);
+    EXPECT_GT(layoutOf(two.box).linesBrokenAnywhere(), 100);
 }
 
 TEST(PaneLayoutGeometry, UnwrappedLinesAreAsWideAsTheStandardLayoutMakesThem) {
@@ -163,7 +166,7 @@ TEST(PaneLayoutGeometry, UnwrappedLinesAreAsWideAsTheStandardLayoutMakesThem) {
 TEST(PaneLayoutGeometry, TheStandardLooksAreDrawn) {
     TwoLayouts two;
     // The user's selection over the second line and part of the third.
-    for (QTextEdit* edit : {static_cast<QTextEdit*>(&two.standard), static_cast<QTextEdit*>(&two.pane)}) {
+    for (QTextEdit* edit : {&two.standard, &two.pane}) {
         QTextCursor selection(edit->document());
         selection.setPosition(25);
         selection.setPosition(200, QTextCursor::KeepAnchor);
@@ -225,13 +228,12 @@ TEST_F(PaneLayoutTest, ABatchIsLaidOutAsFarAsTheViewShowsAndTheRestWhenThereIsTi
     const int rows = box.viewport()->height() / 10 + 2;
     EXPECT_LE(laidOut(), rows) << "a view shows at most this many";
     EXPECT_EQ(bar.value(), bar.maximum());
-    QTextCursor end(box.document());
-    end.movePosition(QTextCursor::End);
-    EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect(end))) << "the last line is in view";
+    const QRect end = cursorRectAt(box, box.textLength());
+    EXPECT_TRUE(box.viewport()->rect().contains(end)) << "the last line is in view";
 
     ASSERT_TRUE(waitInEventLoop([&] { return laidOut() == box.document()->blockCount(); }));
     EXPECT_EQ(bar.value(), bar.maximum()) << "still at the end, now that every line has its height";
-    EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect(end)));
+    EXPECT_TRUE(box.viewport()->rect().contains(cursorRectAt(box, box.textLength())));
 }
 
 // Lines of every height arriving in small batches, and the pane growing taller: a
@@ -239,7 +241,6 @@ TEST_F(PaneLayoutTest, ABatchIsLaidOutAsFarAsTheViewShowsAndTheRestWhenThereIsTi
 TEST_F(PaneLayoutTest, AViewFollowingTheEndStaysThereWhateverTheLines) {
     const QString tall = pictureFragment(16, 40);
     QScrollBar& bar = *box.verticalScrollBar();
-    QTextCursor end(box.document());
     for (int round = 0; round < 30; ++round) {
         {
             RichTextBox::Batch batch;
@@ -253,8 +254,7 @@ TEST_F(PaneLayoutTest, AViewFollowingTheEndStaysThereWhateverTheLines) {
         if (round == 20)
             box.resize(320, 500);
         QCoreApplication::processEvents();
-        end.movePosition(QTextCursor::End);
         ASSERT_EQ(bar.value(), bar.maximum()) << round;
-        ASSERT_TRUE(box.viewport()->rect().contains(box.cursorRect(end))) << round;
+        ASSERT_TRUE(box.viewport()->rect().contains(cursorRectAt(box, box.textLength()))) << round;
     }
 }

@@ -61,14 +61,14 @@ TEST_F(RichTextBoxEvents, KeysReportWindowsKeyCodesAndCharacterCodes) {
         downs.clear();
         presses.clear();
         QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
-        QCoreApplication::sendEvent(&box, &press);
+        QCoreApplication::sendEvent(box.focusProxy(), &press);
         EXPECT_EQ(downs, (std::vector<std::pair<int, int>>{{c.keyCode, c.shift}})) << c.keyCode;
         EXPECT_EQ(presses, c.keyAscii != 0 ? std::vector<int>{c.keyAscii} : std::vector<int>{}) << c.keyCode;
     }
 }
 
 TEST_F(RichTextBoxEvents, HandlersCancelKeysByClearingTheCode) {
-    QTest::keyClicks(&box, "ab");
+    QTest::keyClicks(box.focusProxy(), "ab");
     ASSERT_EQ(box.Text(), "ab");
 
     QObject::connect(&box, &RichTextBox::KeyPress, [](int& keyAscii) {
@@ -79,9 +79,9 @@ TEST_F(RichTextBoxEvents, HandlersCancelKeysByClearingTheCode) {
         if (keyCode == kKeyBackspace)
             keyCode = 0;
     });
-    QTest::keyClicks(&box, "xcx");
-    QTest::keyClick(&box, Qt::Key_Return);
-    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(box.focusProxy(), "xcx");
+    QTest::keyClick(box.focusProxy(), Qt::Key_Return);
+    QTest::keyClick(box.focusProxy(), Qt::Key_Backspace);
     EXPECT_EQ(box.Text(), "abc");
 }
 
@@ -90,7 +90,7 @@ TEST_F(RichTextBoxEvents, AHandlerMayReplaceTheTypedCharacter) {
         if (keyAscii >= 'a' && keyAscii <= 'z')
             keyAscii -= 'a' - 'A';
     });
-    QTest::keyClicks(&box, "hi!");
+    QTest::keyClicks(box.focusProxy(), "hi!");
     EXPECT_EQ(box.Text(), "HI!");
 }
 

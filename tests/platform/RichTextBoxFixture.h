@@ -26,10 +26,10 @@ protected:
 
     // Selects as the user does, on the widget's own cursor.
     void userSelects(int anchor, int position) {
-        QTextCursor visible = box.textCursor();
+        QTextCursor visible = editorOf(box).textCursor();
         visible.setPosition(anchor);
         visible.setPosition(position, QTextCursor::KeepAnchor);
-        box.setTextCursor(visible);
+        editorOf(box).setTextCursor(visible);
     }
 
     RichTextBox box;

@@ -117,7 +117,7 @@ TEST_F(RichTextBoxPicture, TheSamePictureIsOneResourceHoweverOftenItIsShown) {
 TEST_F(RichTextBoxPicture, PicturesShowAgainAfterTheBoxIsEmptied) {
     box.setSelRTF(smiley16());
     box.setText("");
-    box.document()->clear(); // also drops the document's resources
+    editorOf(box).document()->clear(); // also drops the document's resources
     box.setSelRTF(smiley16());
     const Shown shown = picturesIn(*box.document());
     ASSERT_EQ(shown.count, 1);

@@ -7,8 +7,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <functional>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -17,6 +19,29 @@ constexpr quint32 kRed = 0x0000FF; // red + 256 * green + 65536 * blue
 constexpr quint32 kBlue = 0xFF0000;
 
 using RichTextBoxText = ShownRichTextBox;
+
+// A widget through which text could be read as HTML or Markdown.
+template <typename Widget>
+concept TakesMarkup = std::is_convertible_v<Widget*, QTextEdit*> || requires(Widget& w, const QString& text) {
+    w.setHtml(text);
+} || requires(Widget& w, const QString& text) {
+    w.insertHtml(text);
+} || requires(Widget& w, const QString& text) {
+    w.append(text);
+} || requires(Widget& w, const QString& text) {
+    w.setMarkdown(text);
+} || requires(Widget& w, const QString& text) {
+    w.document()->setHtml(text);
+} || requires(Widget& w, const QString& text) {
+    w.document()->setMarkdown(text);
+};
+
+// Network text reaches a pane only through the box's own calls: no markup entry
+// point of its editor can be reached through a box.
+TEST(RichTextBoxMarkup, NoMarkupEntryPointIsReachableThroughABox) {
+    static_assert(TakesMarkup<QTextEdit>, "the check sees an editor's markup calls");
+    static_assert(!TakesMarkup<RichTextBox>, "a box takes no markup");
+}
 
 TEST_F(RichTextBoxText, AppendedRunsKeepTheirFormatsWhileTheUserSelectsElsewhere) {
     append("first line\n");
@@ -42,8 +67,8 @@ TEST_F(RichTextBoxText, AppendedRunsKeepTheirFormatsWhileTheUserSelectsElsewhere
     EXPECT_FALSE(formatAt(box, start + 7).font().bold());
     EXPECT_FALSE(formatAt(box, 2).font().bold()) << "the user's selection is not what was formatted";
 
-    EXPECT_EQ(box.textCursor().anchor(), 2);
-    EXPECT_EQ(box.textCursor().position(), 7);
+    EXPECT_EQ(editorOf(box).textCursor().anchor(), 2);
+    EXPECT_EQ(editorOf(box).textCursor().position(), 7);
 }
 
 TEST_F(RichTextBoxText, TheUsersSelectionBecomesTheControlsSelection) {
@@ -54,10 +79,8 @@ TEST_F(RichTextBoxText, TheUsersSelectionBecomesTheControlsSelection) {
     EXPECT_EQ(box.SelText(), "world");
 
     // With the mouse: press at the start, drag to the end of the word.
-    const QPoint from = box.cursorRect(QTextCursor(box.document())).center();
-    QTextCursor end(box.document());
-    end.setPosition(5);
-    const QPoint to = box.cursorRect(end).center();
+    const QPoint from = cursorRectAt(box, 0).center();
+    const QPoint to = cursorRectAt(box, 5).center();
     QTest::mousePress(box.viewport(), Qt::LeftButton, {}, from);
     QTest::mouseMove(box.viewport(), to);
     QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, to);
@@ -75,8 +98,8 @@ TEST_F(RichTextBoxText, WritingThroughTheSelPropertiesLeavesTheVisibleSelectionA
     box.setSelLength(1);
     box.setSelColor(kRed);
     EXPECT_EQ(box.Text(), "abcdXY");
-    EXPECT_EQ(box.textCursor().anchor(), 1);
-    EXPECT_EQ(box.textCursor().position(), 3);
+    EXPECT_EQ(editorOf(box).textCursor().anchor(), 1);
+    EXPECT_EQ(editorOf(box).textCursor().position(), 3);
 }
 
 TEST_F(RichTextBoxText, FormatSetWithNothingSelectedAppliesOnlyToWhatIsInsertedAfter) {
@@ -317,9 +340,9 @@ TEST_F(RichTextBoxText, TheLengthFollowsEveryKindOfEdit) {
          [&] {
              box.setReadOnly(false);
              box.setFocus();
-             QTest::keyClicks(&box, "typed");
-             QTest::keyClick(&box, Qt::Key_Return);
-             QTest::keyClick(&box, Qt::Key_Backspace);
+             QTest::keyClicks(box.focusProxy(), "typed");
+             QTest::keyClick(box.focusProxy(), Qt::Key_Return);
+             QTest::keyClick(box.focusProxy(), Qt::Key_Backspace);
              box.setReadOnly(true);
          }},
         {"old lines leave",
@@ -328,8 +351,8 @@ TEST_F(RichTextBoxText, TheLengthFollowsEveryKindOfEdit) {
              for (int k = 0; k < RichTextBox::kScrollbackLines; ++k)
                  append("line\r\n");
          }},
-        {"the document is cleared", [&] { box.document()->clear(); }},
-        {"the document is set", [&] { box.document()->setPlainText("plain\ntext"); }},
+        {"the document is cleared", [&] { editorOf(box).document()->clear(); }},
+        {"the document is set", [&] { editorOf(box).document()->setPlainText("plain\ntext"); }},
         {"empty", [&] { box.setText(""); }},
     };
     for (const auto& [what, edit] : edits) {

@@ -5,7 +5,7 @@
 #include "fixtures/NamedRows.h"
 #include "platform/Twips.h"
 #include "support/Smileys.h"
-#include "widgets/PickerLabel.h"
+#include "widgets/ClickableLabel.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -40,7 +40,7 @@ TEST_F(frmSmileysTest, EveryPictureSendsItsOwnCodeAndShowsItAsToolTip) {
     ASSERT_EQ(picker().imgicon.size(), 85);
     for (const Smiley& smiley : SmileyTable()) {
         SCOPED_TRACE(smiley.index);
-        PickerLabel* picture = picker().imgicon.value(smiley.index);
+        ClickableLabel* picture = picker().imgicon.value(smiley.index);
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->toolTip(), smiley.index == 83 ? QString() : smiley.code);
         EXPECT_FALSE(picture->pixmap().isNull());
@@ -54,7 +54,7 @@ TEST_F(frmSmileysTest, NoCodeForAnIndexWithoutSmileyOrAClickDraggedOff) {
     QSignalSpy chosen(&picker(), &frmSmileys::smileyChosen);
     for (const int index : {17, 41, 63, 84, 85, -1, 90, 32767})
         picker().imgicon_Click(index);
-    PickerLabel* picture = picker().imgicon.value(86);
+    ClickableLabel* picture = picker().imgicon.value(86);
     QTest::mousePress(picture, Qt::LeftButton);
     QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(picture->width() + 30, 5));
     EXPECT_TRUE(chosen.isEmpty());
@@ -96,7 +96,7 @@ TEST_F(frmSmileysTest, TheGridHasItsDesignSize) {
 // A misplaced row would hide one picture under another or under the help text.
 TEST_F(frmSmileysTest, PicturesAndHelpTextLieApartInsideTheWindow) {
     std::vector<QWidget*> parts{picker().Label1};
-    for (PickerLabel* picture : picker().imgicon)
+    for (ClickableLabel* picture : picker().imgicon)
         parts.push_back(picture);
     const QRect client = picker().centralWidget()->rect();
     for (std::size_t a = 0; a < parts.size(); ++a) {

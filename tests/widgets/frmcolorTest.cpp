@@ -3,7 +3,7 @@
 #include "fixtures/ClientFixture.h"
 #include "fixtures/NamedRows.h"
 #include "platform/Twips.h"
-#include "widgets/PickerLabel.h"
+#include "widgets/ClickableLabel.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -69,7 +69,7 @@ class SwatchTest : public frmcolorTest, public testing::WithParamInterface<Swatc
 
 TEST_P(SwatchTest, ShowsItsColourNameAndPlace) {
     const SwatchLook& look = GetParam();
-    PickerLabel* swatch = picker().lblcin[look.number];
+    ClickableLabel* swatch = picker().lblcin[look.number];
     EXPECT_EQ(swatch->toolTip(), look.toolTip);
     EXPECT_EQ(swatch->palette().color(QPalette::Window), look.fill);
     EXPECT_EQ(swatch->grab().toImage().pixelColor(swatch->width() / 2, swatch->height() / 2), look.fill);

@@ -46,7 +46,7 @@ TEST_F(xpButtonTest, NewButtonIsBigWithItsNameAsCaption) {
     EXPECT_EQ(fresh.size(), pixelsOf(1170, 420));
     EXPECT_EQ(fresh.Caption(), "cmdFresh");
     EXPECT_EQ(fresh.Label1->text(), "cmdFresh");
-    EXPECT_TRUE(fresh.Enabled());
+    EXPECT_TRUE(fresh.isEnabled());
     EXPECT_EQ(fresh.ForeColor(), QColor(Qt::black));
     EXPECT_EQ(fresh.look(), xpButton::Normal);
     EXPECT_EQ(fresh.face(), xpButton::Box::Empty);
@@ -138,6 +138,19 @@ TEST_F(xpButtonTest, DisablingAFocusedButtonKeepsTheDisabledFace) {
     ASSERT_EQ(button.face(), xpButton::Box::Focus);
     button.setEnabled(false);
     EXPECT_EQ(button.face(), xpButton::Box::Disabled);
+}
+
+// Enabling is Qt's own: disabling the button through any pointer to it, or the
+// window that holds it, shows the disabled face and the grey caption too.
+TEST_F(xpButtonTest, DisablingThroughQtOrItsWindowShowsTheDisabledFace) {
+    for (QWidget* disabled : {static_cast<QWidget*>(&button), &window}) {
+        disabled->setEnabled(false);
+        EXPECT_EQ(button.face(), xpButton::Box::Disabled) << disabled->metaObject()->className();
+        EXPECT_EQ(button.Label1->palette().color(QPalette::WindowText), xpButton::kWorkspaceGrey);
+        disabled->setEnabled(true);
+        EXPECT_EQ(button.face(), xpButton::Box::Empty) << disabled->metaObject()->className();
+        EXPECT_EQ(button.Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
 }
 
 TEST_F(xpButtonTest, HoverShowsTheHoverFaceAndLeavingRestoresIt) {

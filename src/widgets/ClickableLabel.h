@@ -3,11 +3,12 @@
 #include <QLabel>
 
 // A label that reports a click of the left mouse button released over it: the
-// cells of the pickers (smiley pictures, colour swatches) are such labels.
-class PickerLabel : public QLabel {
+// windows' links and clickable pictures, and the cells of the pickers (smiley
+// pictures, colour swatches), are such labels.
+class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit PickerLabel(QWidget* parent = nullptr);
+    explicit ClickableLabel(QWidget* parent = nullptr);
 
 signals:
     void Click();
